@@ -1,0 +1,88 @@
+#pragma once
+// Device services: the data folder, the system language, the clocks, web links, quitting and
+// the share sheet. The back end installs its Device; tests install their own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bf {
+
+struct DateTime {
+  int year = 1970, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // Folder for saves, the log and screenshots (created by the app at start).
+  const std::string& DataFolder() const { return mDataFolder; }
+  void SetDataFolder(std::string folder) { mDataFolder = std::move(folder); }
+
+  // Language code of the system ("ja", "en", …), from the locale environment by default.
+  virtual std::string SystemLanguage();
+
+  // Seconds since the start of the run (monotonic).
+  virtual double RunSeconds();
+  virtual DateTime LocalNow();
+  virtual DateTime UtcNow();
+  // Seconds since 1970-01-01 UTC.
+  virtual int64_t UnixSeconds();
+
+  // Opens a web address in the browser; false when that failed.
+  virtual bool OpenUrl(const std::string& url);
+  virtual void Quit() { mQuitRequested = true; }
+  bool QuitRequested() const { return mQuitRequested; }
+
+  // Platform share sheet: text, link and image file. False when the platform has none or it
+  // failed, so callers take their fall-back.
+  virtual bool Share(const std::string& text, const std::string& link, const std::string& imagePath);
+
+  // Android API level; 0 on every other platform.
+  virtual int ApiLevel() { return 0; }
+
+  static Device& Get();
+  // Installs the device (the caller keeps ownership); nullptr restores the default one.
+  static void Set(Device* device);
+
+ protected:
+  std::string mDataFolder = ".";
+  bool mQuitRequested = false;
+};
+
+// Language code from LANGUAGE, LC_ALL, LC_MESSAGES, LANG (first one set): "ja_JP.UTF-8" -> "ja".
+std::string LanguageFromEnvironment();
+
+// The default data folder: $XDG_DATA_HOME/brambleflit, else ~/.local/share/brambleflit.
+std::string DefaultDataFolder();
+
+// A device whose clocks and answers are set by hand (tests and the headless runner).
+class FakeDevice : public Device {
+ public:
+  std::string language = "en";
+  double runSeconds = 0;
+  DateTime local{2026, 1, 1, 12, 0, 0};
+  DateTime utc{2026, 1, 1, 3, 0, 0};
+  int64_t unixSeconds = 1767236400;
+  bool shareResult = false;
+  bool openUrlResult = true;
+  std::vector<std::string> openedUrls;
+  struct ShareCall { std::string text, link, imagePath; };
+  std::vector<ShareCall> shares;
+
+  std::string SystemLanguage() override { return language; }
+  double RunSeconds() override { return runSeconds; }
+  DateTime LocalNow() override { return local; }
+  DateTime UtcNow() override { return utc; }
+  int64_t UnixSeconds() override { return unixSeconds; }
+  bool OpenUrl(const std::string& url) override {
+    openedUrls.push_back(url);
+    return openUrlResult;
+  }
+  bool Share(const std::string& text, const std::string& link, const std::string& imagePath) override {
+    shares.push_back({text, link, imagePath});
+    return shareResult;
+  }
+};
+
+}  // namespace bf

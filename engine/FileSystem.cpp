@@ -1,0 +1,115 @@
+#include "engine/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace bf {
+namespace {
+FileSystem* gOverride = nullptr;
+
+// Flushes the folder entry so that a rename survives a power loss.
+void SyncParentDir(const std::string& path) {
+  std::string dir = std::filesystem::path(path).parent_path().string();
+  if (dir.empty()) dir = ".";
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+}  // namespace
+
+FileSystem& FileSystem::Get() {
+  static DiskFileSystem disk;
+  return gOverride ? *gOverride : disk;
+}
+
+void FileSystem::Set(FileSystem* fs) { gOverride = fs; }
+
+bool DiskFileSystem::Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<uint8_t>> DiskFileSystem::ReadAll(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::vector<uint8_t> out;
+  uint8_t buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), buf, buf + n);
+  }
+  ::close(fd);
+  return out;
+}
+
+bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Line("file: cannot create " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Log::Line("file: cannot write " + path + ": " + std::strerror(errno));
+      ::close(fd);
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    Log::Line("file: cannot flush " + path + ": " + std::strerror(errno));
+    ::close(fd);
+    return false;
+  }
+  if (::close(fd) != 0) {
+    Log::Line("file: cannot close " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+bool DiskFileSystem::Remove(const std::string& path) {
+  if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+  Log::Line("file: cannot delete " + path + ": " + std::strerror(errno));
+  return false;
+}
+
+bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    Log::Line("file: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
+    return false;
+  }
+  SyncParentDir(to);
+  return true;
+}
+
+bool DiskFileSystem::MakeDirs(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (ec) {
+    Log::Line("file: cannot create folder " + path + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace bf

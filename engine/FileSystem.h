@@ -1,0 +1,43 @@
+#pragma once
+// The file service of the device. Game code (saves, screenshots, logs) goes through it so
+// tests can point it at a temporary folder or inject failures.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace bf {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual bool Exists(const std::string& path) = 0;
+  // Whole file, or nullopt when it does not exist or cannot be read.
+  virtual std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) = 0;
+  // Creates or replaces the file and flushes it to the disk before returning true.
+  virtual bool WriteAll(const std::string& path, std::span<const uint8_t> bytes) = 0;
+  // True when the file is gone afterwards (also when it never existed).
+  virtual bool Remove(const std::string& path) = 0;
+  // Atomically replaces `to` with `from` (same folder).
+  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  virtual bool MakeDirs(const std::string& path) = 0;
+
+  // The service in use (the real disk unless a test installed another one).
+  static FileSystem& Get();
+  // Installs a replacement; nullptr restores the real disk. The caller keeps ownership.
+  static void Set(FileSystem* fs);
+};
+
+// The real disk (POSIX).
+class DiskFileSystem : public FileSystem {
+ public:
+  bool Exists(const std::string& path) override;
+  std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) override;
+  bool WriteAll(const std::string& path, std::span<const uint8_t> bytes) override;
+  bool Remove(const std::string& path) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+  bool MakeDirs(const std::string& path) override;
+};
+
+}  // namespace bf
