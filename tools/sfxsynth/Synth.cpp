@@ -139,11 +139,17 @@ float Filter::HighPass(float in, double cutoff, double sampleRate) {
   return static_cast<float>(out);
 }
 
-void Normalize(Rendered& r, double peakDb) {
+void Normalize(Rendered& r, double peakDb, double rmsDb) {
   float peak = 0.0f;
-  for (float s : r.samples) peak = std::max(peak, std::fabs(s));
+  double sumSq = 0.0;
+  for (float s : r.samples) {
+    peak = std::max(peak, std::fabs(s));
+    sumSq += static_cast<double>(s) * s;
+  }
   if (peak <= 0.0f) return;
-  const float gain = static_cast<float>(std::pow(10.0, peakDb / 20.0) / peak);
+  const double rms = std::sqrt(sumSq / r.samples.size());
+  const float gain = static_cast<float>(
+      std::min(std::pow(10.0, peakDb / 20.0) / peak, std::pow(10.0, rmsDb / 20.0) / rms));
   for (float& s : r.samples) s *= gain;
 }
 
@@ -286,6 +292,7 @@ Rendered RenderEffect(const std::string& text, const std::string& fileName) {
     r.sampleRate = static_cast<int>(head.Num("rate", 44100));
     r.channels = 1;
     const double peak = head.Num("peak_db", -3.0);
+    const double rmsDb = head.Num("rms_db", -15.0);
     head.CheckAllUsed("the file head");
     for (auto& p : layers) {
       Layer l = ReadLayer(p);
@@ -295,7 +302,7 @@ Rendered RenderEffect(const std::string& text, const std::string& fileName) {
     // a short fade at the very end so the clip never stops on a step
     const size_t fade = std::min<size_t>(r.samples.size(), static_cast<size_t>(r.sampleRate * 0.004));
     for (size_t i = 0; i < fade; ++i) r.samples[r.samples.size() - 1 - i] *= static_cast<float>(i) / fade;
-    Normalize(r, peak);
+    Normalize(r, peak, rmsDb);
     return r;
   } catch (const Error& e) {
     throw Error(fileName + ": " + e.what());

@@ -78,7 +78,8 @@ struct Rendered {
 Rendered RenderEffect(const std::string& text, const std::string& fileName);
 Rendered RenderTune(const std::string& text, const std::string& fileName);
 
-// Scales the clip so its highest peak sits at peakDb dBFS.
-void Normalize(Rendered& r, double peakDb);
+// Scales the clip so that its highest peak sits at peakDb dBFS, or lower when that would make
+// its RMS level louder than rmsDb dBFS (so buzzy clips do not shout over soft ones).
+void Normalize(Rendered& r, double peakDb, double rmsDb);
 
 }  // namespace sfx

@@ -3,13 +3,13 @@
 //
 //   tempo = 120            beats (quarter notes) per minute
 //   loop = 1               1: the clip repeats seamlessly (release and echo tails wrap to the start)
-//   peak_db = -9           loudness of the highest peak
+//   peak_db = -6           loudness of the highest peak (rms_db = -21: of the average)
 //   voice lead square gain=0.4 duty=0.25 attack=0.01 decay=0.1 sustain=0.6 release=0.1 pan=-0.2
 //   lead: o5 l8 c e g > c < [g e]2 r4 |
 //
 // Note lines are MML: c d e f g a b (+ or # sharp, - flat) with an optional length (1 whole,
 // 2, 4, 8, 16, 32; dots lengthen by half) and '&' ties more length on; r a rest; oN octave;
-// lN default length; > and < octave up and down; vN loudness 1..10; [ ... ]N repeats; '|' is
+// lN default length; > and < octave up and down; vN loudness 1..10; [ ... ]N repeats (N up to 256); '|' is
 // only a bar mark for the reader.
 #include <algorithm>
 #include <cctype>
@@ -54,7 +54,7 @@ class MmlParser {
 
  private:
   [[noreturn]] void Fail(const std::string& why) {
-    throw Error("voice " + mVoice + ", note " + std::to_string(mPos) + ": " + why);
+    throw Error("voice " + mVoice + ", character " + std::to_string(mPos + 1) + ": " + why);
   }
   void SkipSpace() {
     while (mPos < mText.size() && (std::isspace(static_cast<unsigned char>(mText[mPos])) || mText[mPos] == '|')) ++mPos;
@@ -103,7 +103,7 @@ class MmlParser {
         ParseSeq(body, local, true);
         ++mPos;  // ']'
         int times = Digit() ? Number() : 2;
-        if (times < 1 || times > 64) Fail("repeat count must be 1..64");
+        if (times < 1 || times > 256) Fail("repeat count must be 1..256");
         for (int k = 0; k < times; ++k)
           for (Note n : body) {
             n.startBeat += start + k * local;
@@ -301,7 +301,8 @@ Rendered RenderTune(const std::string& text, const std::string& fileName) {
     if (r.channels != 1 && r.channels != 2) throw Error("channels must be 1 or 2");
     const double tempo = head.Num("tempo", 120);
     const bool loop = head.Num("loop", 0) != 0;
-    const double peak = head.Num("peak_db", -9.0);
+    const double peak = head.Num("peak_db", -6.0);
+    const double rmsDb = head.Num("rms_db", -21.0);
     head.CheckAllUsed("the file head");
     if (tempo <= 0) throw Error("tempo must be above 0");
     const double secPerBeat = 60.0 / tempo;
@@ -378,7 +379,7 @@ Rendered RenderTune(const std::string& text, const std::string& fileName) {
           mix[(frames - 1 - i) * r.channels + c] *= static_cast<float>(i) / fade;
     }
     r.samples = std::move(mix);
-    Normalize(r, peak);
+    Normalize(r, peak, rmsDb);
     return r;
   } catch (const Error& e) {
     throw Error(fileName + ": " + e.what());
