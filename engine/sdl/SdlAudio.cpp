@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct SdlAudioDevice::Shared {
   bool startedSubsystem = false;
   std::map<std::string, Mix_Chunk*> chunks;  // null for a clip that failed to load
   std::vector<const SdlSource*> owner;       // which source last started a play on each channel
+  std::vector<uint64_t> started;             // when (in plays counted) each channel's play began
+  std::vector<bool> looping;                 // whether each channel's play repeats
+  uint64_t plays = 0;
 
   Mix_Chunk* Load(const std::string& resourcePath) {
     auto found = chunks.find(resourcePath);
@@ -36,13 +40,22 @@ struct SdlAudioDevice::Shared {
     return chunk;
   }
 
-  // A channel for a new play: a free one, else the one that has played longest.
+  // A channel for a new play: a free one, else the oldest play that does not repeat (so a burst
+  // of effects never cuts the music), else the oldest play of all.
   int TakeChannel() {
     int ch = Mix_GroupAvailable(-1);
-    if (ch < 0) {
-      ch = Mix_GroupOldest(-1);
-      if (ch >= 0) Mix_HaltChannel(ch);
+    if (ch >= 0) return ch;
+    for (int pass = 0; pass < 2 && ch < 0; ++pass) {
+      uint64_t oldest = UINT64_MAX;
+      for (size_t i = 0; i < owner.size(); ++i) {
+        if (pass == 0 && looping[i]) continue;
+        if (started[i] < oldest) {
+          oldest = started[i];
+          ch = static_cast<int>(i);
+        }
+      }
     }
+    if (ch >= 0) Mix_HaltChannel(ch);
     return ch;
   }
 
@@ -100,6 +113,8 @@ class SdlSource : public AudioSource {
       return;
     }
     mShared->owner[ch] = this;
+    mShared->started[ch] = ++mShared->plays;
+    mShared->looping[ch] = loops != 0;
   }
 
   std::shared_ptr<SdlAudioDevice::Shared> mShared;
@@ -127,6 +142,8 @@ bool SdlAudioDevice::Open(const Settings& s) {
   }
   int n = Mix_AllocateChannels(s.mixChannels > 0 ? s.mixChannels : 32);
   mShared->owner.assign(static_cast<size_t>(n), nullptr);
+  mShared->started.assign(static_cast<size_t>(n), 0);
+  mShared->looping.assign(static_cast<size_t>(n), false);
   mShared->open = true;
   return true;
 }
@@ -140,6 +157,8 @@ void SdlAudioDevice::Close() {
     if (chunk) Mix_FreeChunk(chunk);
   mShared->chunks.clear();
   mShared->owner.clear();
+  mShared->started.clear();
+  mShared->looping.clear();
   Mix_CloseAudio();
   if (mShared->startedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   mShared->startedSubsystem = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop audio device over SDL2_mixer: one Mix_Chunk per clip (loaded on first use and kept
 // for the run), every play on a mixer channel of its own, so one-shots sound on top of each other
-// and a looping play repeats sample-exact.
+// and a looping play repeats sample-exact. When every channel is busy a new play takes the channel
+// of the oldest play that does not repeat, so a burst of effects never cuts the music.
 //
 // Use: after SDL_Init (with or without SDL_INIT_AUDIO; Open starts the audio subsystem itself)
 //   static bf::SdlAudioDevice audio;
