@@ -210,10 +210,10 @@ const MonsterRow kMonsterRows[] = {
 };
 // clang-format on
 
-MonsterParamMaster::Map BuildMap() {
-  MonsterParamMaster::Map map;
+MonsterParamMaster::ParamMap BuildMap() {
+  MonsterParamMaster::ParamMap map;
   for (const MonsterRow& row : kMonsterRows) {
-    map.Add(row.id, MonsterParamData(row.id, row.nameEng, row.nameJpn, row.sizePicFlyWidthCoin,
+    map.Insert(row.id, MonsterParamData(row.id, row.nameEng, row.nameJpn, row.sizePicFlyWidthCoin,
                                      row.hpAtkExp, row.guards, row.actionSettings,
                                      row.petOptionLevels));
   }
@@ -222,23 +222,23 @@ MonsterParamMaster::Map BuildMap() {
 
 }  // namespace
 
-const MonsterParamMaster::Map& MonsterParamMaster::GetParamMap() {
-  static const Map map = BuildMap();
+const MonsterParamMaster::ParamMap& MonsterParamMaster::GetParamMap() {
+  static const ParamMap map = BuildMap();
   return map;
 }
 
 const MonsterParamData& MonsterParamMaster::GetParam(int32_t id) {
-  const Map& map = GetParamMap();
-  const MonsterParamData* row = map.Find(id);
-  return row != nullptr ? *row : map.at(0).second;
+  const ParamMap& map = GetParamMap();
+  const MonsterParamData* row = map.Find(static_cast<MonsterId::ID>(id));
+  return row != nullptr ? *row : map.begin()->second;
 }
 
 const MonsterParamData& MonsterParamMaster::GetParamByName(std::string_view nameEng) {
-  const Map& map = GetParamMap();
+  const ParamMap& map = GetParamMap();
   for (const auto& [id, row] : map) {
     if (id != MonsterId::ZERO && row.mNameEng == nameEng) {
       return row;
     }
   }
-  return map.at(0).second;
+  return map.begin()->second;
 }

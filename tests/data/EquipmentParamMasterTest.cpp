@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -339,23 +340,24 @@ template <class Master>
 void ExpectListedOrder(const EquipNameRef* begin, const EquipNameRef* end, std::size_t rows,
                        int32_t zeroPrice) {
   const auto& map = Master::GetParamMap();
-  ASSERT_EQ(map.size(), rows);
+  ASSERT_EQ(map.Size(), rows);
+  const auto at = [&map](std::size_t i) -> const auto& { return *(map.begin() + static_cast<std::ptrdiff_t>(i)); };
   ASSERT_EQ(static_cast<std::size_t>(end - begin) + 1, rows);
-  EXPECT_EQ(static_cast<int32_t>(map.at(0).first), 0);
-  EXPECT_EQ(map.at(0).second.GetName(true), "");
-  EXPECT_EQ(map.at(0).second.GetName(false), "");
-  EXPECT_EQ(map.at(0).second.GetPrice(), zeroPrice);
+  EXPECT_EQ(static_cast<int32_t>(at(0).first), 0);
+  EXPECT_EQ(at(0).second.GetName(true), "");
+  EXPECT_EQ(at(0).second.GetName(false), "");
+  EXPECT_EQ(at(0).second.GetPrice(), zeroPrice);
   std::size_t i = 1;
   for (const EquipNameRef* ref = begin; ref != end; ++ref, ++i) {
     SCOPED_TRACE(ref->eng);
-    const auto& [id, row] = map.at(i);
+    const auto& [id, row] = at(i);
     EXPECT_EQ(static_cast<int32_t>(id), ref->id);
     EXPECT_EQ(row.GetName(true), ref->eng);
     EXPECT_EQ(row.GetName(false), ref->jpn);
     EXPECT_EQ(row.GetPrice(), ref->price);
     EXPECT_EQ(&Master::GetParam(ref->id), &row);
     EXPECT_EQ(&Master::GetParamByName(ref->eng), &row);
-    EXPECT_GE(row.GetPrice(), map.at(i - 1).second.GetPrice()) << "price order";
+    EXPECT_GE(row.GetPrice(), at(i - 1).second.GetPrice()) << "price order";
   }
 }
 
