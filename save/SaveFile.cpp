@@ -43,11 +43,18 @@ bool SaveFile::SaveBytes(const std::string& mainPath, const std::string& backupP
     return false;
   }
   if (fs.Exists(mainPath)) {
+    // The previous main file becomes the backup only when it holds a record: a damaged one
+    // must not push a good backup out. One that cannot even be read (an I/O error) leaves the
+    // save undone rather than guessing.
     SaveObject previous;
     std::string why;
-    // A main file that reads but does not decode must not push a good backup out; one that
-    // cannot even be read (an I/O error) is rotated as usual.
-    if (DecodeFile(mainPath, schema, previous, why) != FileState::DAMAGED) {
+    FileState state = DecodeFile(mainPath, schema, previous, why);
+    if (state == FileState::UNREADABLE) {
+      bf::Log::Line("save: cannot read " + mainPath + " to keep it as the backup; save abandoned");
+      fs.Remove(tempPath);
+      return false;
+    }
+    if (state == FileState::GOOD) {
       if (fs.Exists(backupPath) && !fs.Remove(backupPath)) {
         bf::Log::Line("save: cannot delete " + backupPath + "; save of " + mainPath + " abandoned");
         fs.Remove(tempPath);

@@ -23,10 +23,10 @@ class SaveFile {
   // the reason.
   static bool LoadObject(const std::string& path, const SaveSchema& schema, SaveObject& out);
 
-  // Writes `bytes` as the new main file, the previous main file becoming the backup (a main
+  // Writes `bytes` as the new main file, the previous main file becoming the backup. A main
   // file that does not decode as `schema` is dropped instead, so it never replaces a good
-  // backup). False, with a log line, when the save did not happen; the files on disk then
-  // hold the state from before the call.
+  // backup; one that cannot be read at all stops the save. False, with a log line, when the
+  // save did not happen; the main file or the backup then still holds the previous save.
   static bool SaveBytes(const std::string& mainPath, const std::string& backupPath,
                         std::span<const uint8_t> bytes, const SaveSchema& schema);
 

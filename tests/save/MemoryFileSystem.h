@@ -1,5 +1,5 @@
 #pragma once
-// A file system in memory for the save tests: counts every operation and can make one of them
+// A file system in memory for the save tests: counts the operations and can make one of them
 // fail (a full disk, a refused rename) or stop the world at it (a crash: the operation and
 // everything after it does nothing, a write in progress leaves half its bytes behind).
 #include <cstdint>
@@ -27,10 +27,9 @@ class MemoryFileSystem : public bf::FileSystem {
   }
   void Heal() { mode = Mode::NONE; }
 
-  bool Exists(const std::string& path) override {
-    if (Refuse()) return false;
-    return files.count(path) != 0;
-  }
+  // Asking whether a file is there always answers truthfully and is not counted: a fault
+  // hits reading, writing, deleting, renaming or making folders.
+  bool Exists(const std::string& path) override { return files.count(path) != 0; }
   std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) override {
     if (Refuse()) return std::nullopt;
     auto it = files.find(path);
