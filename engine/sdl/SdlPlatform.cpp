@@ -94,6 +94,12 @@ Vec2 SdlPlatform::WindowToCanvas(const Engine& engine, float wx, float wy) const
   return {cx - cw * 0.5f, ch * 0.5f - cy};
 }
 
+int SdlPlatform::PresentScale() const {
+  int w = 0, h = 0;
+  SDL_QueryTexture(mTexture, nullptr, nullptr, &w, &h);
+  return w > 0 && h > 0 ? std::max(1, std::min(mDrawW / w, mDrawH / h)) : 1;
+}
+
 void SdlPlatform::Present(const Engine& engine) {
   const Framebuffer& fb = engine.FrameBufferRef();
   SDL_UpdateTexture(mTexture, nullptr, fb.Pixels(), fb.Width() * 4);
@@ -103,6 +109,13 @@ void SdlPlatform::Present(const Engine& engine) {
   SDL_Rect dst{(mDrawW - fb.Width() * scale) / 2, (mDrawH - fb.Height() * scale) / 2, fb.Width() * scale,
                fb.Height() * scale};
   SDL_RenderCopy(mRenderer, mTexture, nullptr, &dst);
+  if (mReadBack) {
+    mWindowPixels.width = mDrawW;
+    mWindowPixels.height = mDrawH;
+    mWindowPixels.pixels.assign(static_cast<size_t>(mDrawW) * mDrawH * 4, 0);
+    if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, mWindowPixels.pixels.data(), mDrawW * 4) != 0)
+      Log::Line(std::string("sdl: cannot read the window back: ") + SDL_GetError());
+  }
   SDL_RenderPresent(mRenderer);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/Png.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -40,6 +41,10 @@ class SdlPlatform {
   // One pass: events, frame, present. False when the app should end.
   bool Pump(Engine& engine, float deltaTime);
   void ToggleFullscreen();
+  // Keeps a copy of the window's pixels as presented by the next frames (for tests).
+  void SetReadBack(bool on) { mReadBack = on; }
+  const RgbaImage& WindowPixels() const { return mWindowPixels; }
+  int PresentScale() const;
   // Canvas coordinates of a window pixel.
   Vec2 WindowToCanvas(const Engine& engine, float wx, float wy) const;
 
@@ -50,6 +55,8 @@ class SdlPlatform {
   SDL_Renderer* mRenderer = nullptr;
   SDL_Texture* mTexture = nullptr;
   bool mPaused = false;
+  bool mReadBack = false;
+  RgbaImage mWindowPixels;
   bool mTextInput = false;
   bool mQuit = false;
   int mDrawW = 0, mDrawH = 0;
