@@ -1,5 +1,5 @@
-// sfxsynth IN OUT.wav: renders an effect (.sfx) or a tune (.tune) into a 16-bit WAV file and
-// prints its length, peak and RMS level.
+// sfxsynth [--quiet] IN OUT.wav: renders an effect (.sfx) or a tune (.tune) into a 16-bit WAV
+// file and prints its length, peak and RMS level (unless --quiet).
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -15,8 +15,14 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool quiet = false;
+  if (argc == 4 && std::string(argv[1]) == "--quiet") {
+    quiet = true;
+    ++argv;
+    --argc;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: sfxsynth IN.sfx|IN.tune OUT.wav\n");
+    std::fprintf(stderr, "usage: sfxsynth [--quiet] IN.sfx|IN.tune OUT.wav\n");
     return 2;
   }
   const std::string inPath = argv[1], outPath = argv[2];
@@ -70,7 +76,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double rms = std::sqrt(sumSq / r.samples.size());
-  std::printf("%s: %.2f s, peak %.1f dB, rms %.1f dB\n", outPath.c_str(), clip.Seconds(), 20 * std::log10(peak),
+  if (!quiet)
+    std::printf("%s: %.2f s, peak %.1f dB, rms %.1f dB\n", outPath.c_str(), clip.Seconds(), 20 * std::log10(peak),
               20 * std::log10(std::fmax(rms, 1e-9)));
   return 0;
 }
