@@ -1,0 +1,308 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Device.h"
+#include "engine/Font.h"
+#include "engine/Log.h"
+
+namespace bf {
+namespace {
+Engine* gEngine = nullptr;
+
+struct Touchable {
+  Node* node;
+  std::vector<const Node*> clips;  // ancestors that clip their children
+};
+
+void CollectTouchables(Node& n, std::vector<const Node*>& clips, std::vector<Touchable>& out) {
+  if (!n.active) return;
+  if (n.touch && n.touch->raycast) out.push_back({&n, clips});
+  if (n.clipChildren) clips.push_back(&n);
+  for (auto& c : n.Children()) CollectTouchables(*c, clips, out);
+  if (n.clipChildren) clips.pop_back();
+}
+
+bool InsideRect(const Node& n, Vec2 canvasPos) {
+  Vec2 size = NodeRectSize(n);
+  if (size.x <= 0 || size.y <= 0) return false;
+  Vec2 local = n.WorldTransform().Inverse().Apply(canvasPos);
+  return local.x >= -size.x * 0.5f && local.x < size.x * 0.5f && local.y >= -size.y * 0.5f &&
+         local.y < size.y * 0.5f;
+}
+
+bool ContainsNode(const Node& root, const Node* target) {
+  if (&root == target) return true;
+  for (auto& c : root.Children())
+    if (ContainsNode(*c, target)) return true;
+  return false;
+}
+
+Node* ScrollAncestor(Node* n) {
+  for (Node* p = n; p; p = p->Parent())
+    if (p->scroll) return p;
+  return nullptr;
+}
+
+void SetSliderFromPosition(Node& n, Vec2 canvasPos) {
+  Vec2 size = NodeRectSize(n);
+  if (size.x <= 0) return;
+  Vec2 local = n.WorldTransform().Inverse().Apply(canvasPos);
+  float t = std::clamp((local.x + size.x * 0.5f) / size.x, 0.0f, 1.0f);
+  SliderComponent& s = *n.slider;
+  s.SetValue(s.minValue + (s.maxValue - s.minValue) * t);
+}
+}  // namespace
+
+Engine::Engine(int canvasW, int canvasH)
+    : mFb(canvasW, canvasH), mPersistent(std::make_unique<Node>("Persistent")), mScreenW(canvasW), mScreenH(canvasH) {
+  gEngine = this;
+}
+
+Engine::~Engine() {
+  mRoutines.clear();
+  mScene.reset();
+  if (gEngine == this) gEngine = nullptr;
+}
+
+Engine& Engine::Get() {
+  if (!gEngine) {
+    // Game code asked for the engine before one was made: make a quiet one so it never crashes.
+    static Engine fallback;
+    return fallback;
+  }
+  return *gEngine;
+}
+
+bool Engine::Exists() { return gEngine != nullptr; }
+
+void Engine::RegisterScene(const std::string& name, SceneFactory factory) { mFactories[name] = std::move(factory); }
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Line("scene: no scene named \"" + name + "\" is built yet; staying on \"" + CurrentSceneName() + "\"");
+    return;
+  }
+  mPendingScene = name;
+  if (!mInFrame && !mScene) ApplySceneLoad();
+}
+
+void Engine::ApplySceneLoad() {
+  if (mPendingScene.empty()) return;
+  std::string name = std::move(mPendingScene);
+  mPendingScene.clear();
+  mRoutines.clear();
+  mPointers.clear();
+  mFocusedField = nullptr;
+  mScene.reset();
+  mScene = mFactories[name]();
+  mSceneStarted = false;
+  Log::Line("scene: " + name);
+  mScene->Awake();
+}
+
+void Engine::NotifyPause(bool paused) {
+  if (mScene) mScene->OnApplicationPause(paused);
+}
+
+bool Engine::NodeAlive(Node* n) {
+  if (!n) return false;
+  return (mScene && ContainsNode(mScene->Root(), n)) || ContainsNode(*mPersistent, n);
+}
+
+bool Engine::Inside(Node* n, Vec2 canvasPos) { return InsideRect(*n, canvasPos); }
+
+Node* Engine::HitTest(Vec2 canvasPos) {
+  std::vector<Touchable> all;
+  std::vector<const Node*> clips;
+  if (mScene) CollectTouchables(mScene->Root(), clips, all);
+  CollectTouchables(*mPersistent, clips, all);
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    if (!InsideRect(*it->node, canvasPos)) continue;
+    bool clipped = false;
+    for (const Node* c : it->clips)
+      if (!InsideRect(*c, canvasPos)) clipped = true;
+    if (!clipped) return it->node;
+  }
+  return nullptr;
+}
+
+void Engine::RouteTouch(const TouchInput& t) {
+  TouchEventData ev{t.position, t.position, t.pointerId};
+  switch (t.phase) {
+    case TouchPhase::Down: {
+      if (!multiTouch && !mPointers.empty()) return;
+      Node* hit = HitTest(t.position);
+      Pointer p;
+      p.press = t.position;
+      if (mFocusedField && hit != mFocusedField) {
+        Node* f = mFocusedField;
+        mFocusedField = nullptr;
+        if (NodeAlive(f) && f->textField) {
+          f->textField->focused = false;
+          if (f->textField->onEndEdit) f->textField->onEndEdit(f->textField->text);
+        }
+      }
+      if (hit && hit->touch->interactable) {
+        p.target = hit;
+        p.scrollView = ScrollAncestor(hit);
+        hit->touch->pressed = true;
+        hit->touch->hovered = true;
+        if (hit->touch->onEnter) hit->touch->onEnter(ev);
+        if (hit->touch->onPress) hit->touch->onPress(ev);
+        if (NodeAlive(hit) && hit->slider) SetSliderFromPosition(*hit, t.position);
+        if (NodeAlive(hit) && hit->textField) {
+          mFocusedField = hit;
+          hit->textField->focused = true;
+        }
+      }
+      mPointers[t.pointerId] = p;
+      break;
+    }
+    case TouchPhase::Move: {
+      auto it = mPointers.find(t.pointerId);
+      if (it == mPointers.end()) return;
+      Pointer& p = it->second;
+      ev.pressPosition = p.press;
+      if (!NodeAlive(p.target)) { p.target = nullptr; }
+      if (!NodeAlive(p.scrollView)) { p.scrollView = nullptr; }
+      Node* n = p.target;
+      if (!n) return;
+      // A drag over a scroll view scrolls it unless the target drags by itself.
+      if (p.scrollView && !n->touch->onDrag && !n->slider) {
+        float dy = t.position.y - p.press.y;
+        if (p.cancelled || std::abs(dy) > 3.0f) {
+          if (!p.cancelled) {
+            p.cancelled = true;
+            n->touch->pressed = false;
+          }
+          ScrollViewComponent& sv = *p.scrollView->scroll;
+          Vec2 vp = NodeRectSize(*p.scrollView);
+          sv.offset = std::clamp(sv.offset + (t.position.y - p.press.y), 0.0f, sv.MaxOffset(vp.y));
+          p.press = t.position;
+          return;
+        }
+      }
+      bool inside = Inside(n, t.position);
+      if (inside != n->touch->hovered) {
+        n->touch->hovered = inside;
+        auto& cb = inside ? n->touch->onEnter : n->touch->onLeave;
+        if (cb) cb(ev);
+      }
+      if (NodeAlive(n) && n->touch->onDrag) n->touch->onDrag(ev);
+      if (NodeAlive(n) && n->slider) SetSliderFromPosition(*n, t.position);
+      break;
+    }
+    case TouchPhase::Up: {
+      auto it = mPointers.find(t.pointerId);
+      if (it == mPointers.end()) return;
+      Pointer p = it->second;
+      mPointers.erase(it);
+      ev.pressPosition = p.press;
+      Node* n = NodeAlive(p.target) ? p.target : nullptr;
+      if (!n) return;
+      bool inside = Inside(n, t.position);
+      bool wasPressed = n->touch->pressed && !p.cancelled;
+      n->touch->pressed = false;
+      if (n->touch->onRelease) n->touch->onRelease(ev);
+      if (NodeAlive(n) && inside && wasPressed && n->touch->onClick) n->touch->onClick(ev);
+      if (NodeAlive(n) && n->touch->hovered) {
+        n->touch->hovered = false;
+        if (n->touch->onLeave) n->touch->onLeave(ev);
+      }
+      break;
+    }
+  }
+}
+
+void Engine::RouteText(const std::string& s) {
+  Node* f = mFocusedField;
+  if (!NodeAlive(f) || !f->textField) {
+    mFocusedField = nullptr;
+    return;
+  }
+  TextFieldComponent& tf = *f->textField;
+  if (s == "\b") {
+    std::u32string u = DecodeUtf8(tf.text);
+    if (u.empty()) return;
+    u.pop_back();
+    tf.text = EncodeUtf8(u);
+  } else if (s == "\n") {
+    tf.focused = false;
+    mFocusedField = nullptr;
+    if (tf.onEndEdit) tf.onEndEdit(tf.text);
+    return;
+  } else {
+    std::u32string u = DecodeUtf8(tf.text), add = DecodeUtf8(s);
+    for (char32_t c : add) {
+      if (static_cast<int>(u.size()) >= tf.maxLength) break;
+      if (c >= 0x20) u.push_back(c);
+    }
+    tf.text = EncodeUtf8(u);
+  }
+  if (tf.onChanged) tf.onChanged(tf.text);
+}
+
+void Engine::RouteInput() {
+  std::vector<TouchInput> touches;
+  touches.swap(mTouchQueue);
+  for (const TouchInput& t : touches) RouteTouch(t);
+  std::vector<std::string> texts;
+  texts.swap(mTextQueue);
+  for (const std::string& s : texts) RouteText(s);
+}
+
+void Engine::Frame(float deltaTime) {
+  mInFrame = true;
+  mDelta = deltaTime;
+  mTime += deltaTime;
+  ++mFrameCount;
+  if (mScene && !mSceneStarted) {
+    mSceneStarted = true;
+    mScene->Start();
+  }
+  // Routines resume after the update; one started during this frame first runs on the next.
+  size_t n = mRoutines.size();
+  RouteInput();
+  if (mScene) mScene->Update(deltaTime);
+  std::vector<std::function<bool()>> keep;
+  for (size_t i = 0; i < n && i < mRoutines.size(); ++i) {
+    auto step = mRoutines[i];
+    if (step()) keep.push_back(std::move(step));
+  }
+  if (mRoutines.size() > n) keep.insert(keep.end(), mRoutines.begin() + n, mRoutines.end());
+  mRoutines = std::move(keep);
+  mInFrame = false;
+
+  mFb.Clear(clearColor);
+  Renderer r(mFb);
+  if (mScene) r.DrawTree(mScene->Root());
+  r.DrawTree(*mPersistent);
+  for (const Capture& c : mCaptures) SaveFrame(c.path, c.scale);
+  mCaptures.clear();
+  ApplySceneLoad();
+}
+
+void Engine::CaptureScreenshot(const std::string& path, int scale) {
+  std::string full = path;
+  if (full.empty() || full[0] != '/') full = Device::Get().DataFolder() + "/" + path;
+  mCaptures.push_back({full, std::max(1, scale)});
+}
+
+bool Engine::SaveFrame(const std::string& path, int scale) const {
+  RgbaImage img = mFb.ToImage();
+  if (scale > 1) {
+    RgbaImage big;
+    big.width = img.width * scale;
+    big.height = img.height * scale;
+    big.pixels.resize(static_cast<size_t>(big.width) * big.height * 4);
+    for (int y = 0; y < big.height; ++y)
+      for (int x = 0; x < big.width; ++x)
+        std::copy_n(&img.pixels[(static_cast<size_t>(y / scale) * img.width + x / scale) * 4], 4,
+                    &big.pixels[(static_cast<size_t>(y) * big.width + x) * 4]);
+    img = std::move(big);
+  }
+  return SavePng(path, img);
+}
+
+}  // namespace bf

@@ -1,0 +1,149 @@
+#pragma once
+// The engine: scenes by name, the frame (input routing, update, drawing), keys, touches,
+// pause notifications, screenshots and routines that run across frames. It knows nothing
+// about the game; back ends (SDL2, headless) feed it input and present its framebuffer.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Renderer.h"
+
+namespace bf {
+
+class Engine;
+
+enum class Key { Back, Left, Right, Up, Down, Confirm, Count };
+enum class TouchPhase { Down, Move, Up };
+
+struct TouchInput {
+  int pointerId = 0;
+  TouchPhase phase = TouchPhase::Down;
+  Vec2 position;  // canvas coordinates
+};
+
+// A scene: a tree of nodes and the hooks the engine calls. Game scenes derive from it.
+class Scene {
+ public:
+  explicit Scene(std::string name) : mName(std::move(name)), mRoot(std::make_unique<Node>(mName)) {}
+  virtual ~Scene() = default;
+  const std::string& Name() const { return mName; }
+  Node& Root() { return *mRoot; }
+
+  // When the scene's objects have been created.
+  virtual void Awake() {}
+  // Once, before the first frame of the scene.
+  virtual void Start() {}
+  // Every frame, with the duration of the last frame in seconds.
+  virtual void Update(float deltaTime) { (void)deltaTime; }
+  // The app went to the background (true) or came back (false).
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+
+ private:
+  std::string mName;
+  std::unique_ptr<Node> mRoot;
+};
+
+using SceneFactory = std::function<std::unique_ptr<Scene>()>;
+
+class Engine {
+ public:
+  static constexpr int kCanvasWidth = 180;
+  static constexpr int kCanvasHeight = 320;
+
+  explicit Engine(int canvasW = kCanvasWidth, int canvasH = kCanvasHeight);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine that is running (the last one constructed and not yet destroyed).
+  static Engine& Get();
+  static bool Exists();
+
+  // Scenes.
+  void RegisterScene(const std::string& name, SceneFactory factory);
+  bool HasScene(const std::string& name) const { return mFactories.count(name) != 0; }
+  // Takes effect at the end of the current frame (at once when called outside a frame and no
+  // scene runs yet). An unknown name is logged and changes nothing.
+  void LoadScene(const std::string& name);
+  Scene* CurrentScene() { return mScene.get(); }
+  std::string CurrentSceneName() const { return mScene ? mScene->Name() : std::string(); }
+  // Objects that live across scene loads (drawn above the scene).
+  Node& PersistentRoot() { return *mPersistent; }
+
+  // One frame: route queued input, run the scene, run routines, apply a scene load, draw.
+  void Frame(float deltaTime);
+  const Framebuffer& FrameBufferRef() const { return mFb; }
+  int CanvasWidth() const { return mFb.Width(); }
+  int CanvasHeight() const { return mFb.Height(); }
+  Color clearColor = Color::Black();
+  int FrameCount() const { return mFrameCount; }
+  double Time() const { return mTime; }
+  float DeltaTime() const { return mDelta; }
+
+  // Input.
+  void QueueTouch(const TouchInput& t) { mTouchQueue.push_back(t); }
+  void SetKeyHeld(Key k, bool held) { mKeys[static_cast<int>(k)] = held; }
+  bool IsKeyHeld(Key k) const { return mKeys[static_cast<int>(k)]; }
+  void QueueText(const std::string& utf8) { mTextQueue.push_back(utf8); }
+  void QueueBackspace() { mTextQueue.push_back("\b"); }
+  void QueueTextConfirm() { mTextQueue.push_back("\n"); }
+  bool multiTouch = true;
+  // Whether a text field is focused (back ends start/stop the on-screen keyboard from it).
+  bool TextInputActive() const { return mFocusedField != nullptr; }
+  // Front-most touch target under a canvas point, or nullptr.
+  Node* HitTest(Vec2 canvasPos);
+
+  // Screen size in device pixels (the window or the phone screen).
+  void SetScreenSize(int w, int h) { mScreenW = w; mScreenH = h; }
+  int ScreenWidth() const { return mScreenW; }
+  int ScreenHeight() const { return mScreenH; }
+  int targetFrameRate = 60;
+
+  // Pause and resume notifications from the platform.
+  void NotifyPause(bool paused);
+
+  // Writes the next drawn frame as a PNG; a relative path lands in the device's data folder.
+  // `scale` enlarges it by whole pixels.
+  void CaptureScreenshot(const std::string& path, int scale = 1);
+  // Writes the frame drawn last, at once.
+  bool SaveFrame(const std::string& path, int scale = 1) const;
+
+  // A routine that runs once per frame after the scene's update until it returns false.
+  // Routines belong to the current scene and end with it.
+  void StartRoutine(std::function<bool()> step) { mRoutines.push_back(std::move(step)); }
+  size_t RoutineCount() const { return mRoutines.size(); }
+
+ private:
+  struct Capture { std::string path; int scale; };
+  struct Pointer { Node* target = nullptr; Vec2 press; bool cancelled = false; Node* scrollView = nullptr; };
+  void ApplySceneLoad();
+  void RouteInput();
+  void RouteTouch(const TouchInput& t);
+  void RouteText(const std::string& s);
+  bool NodeAlive(Node* n);
+  bool Inside(Node* n, Vec2 canvasPos);
+
+  Framebuffer mFb;
+  std::map<std::string, SceneFactory> mFactories;
+  std::unique_ptr<Scene> mScene;
+  std::unique_ptr<Node> mPersistent;
+  bool mSceneStarted = false;
+  std::string mPendingScene;
+  bool mInFrame = false;
+  std::vector<TouchInput> mTouchQueue;
+  std::vector<std::string> mTextQueue;
+  bool mKeys[static_cast<int>(Key::Count)] = {};
+  std::map<int, Pointer> mPointers;
+  Node* mFocusedField = nullptr;
+  int mScreenW, mScreenH;
+  int mFrameCount = 0;
+  double mTime = 0;
+  float mDelta = 0;
+  std::vector<Capture> mCaptures;
+  std::vector<std::function<bool()>> mRoutines;
+};
+
+}  // namespace bf

@@ -1,0 +1,98 @@
+#include "engine/Resources.h"
+
+#include <cctype>
+#include <set>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+namespace bf {
+namespace {
+struct Cache {
+  std::map<std::string, std::unique_ptr<Sheet>> sheets;
+  std::set<std::string> missing;
+  std::set<std::string> badIndex;
+};
+Cache& TheCache() {
+  static Cache c;
+  return c;
+}
+}  // namespace
+
+bool Sheet::CellHasPixels(int index) const {
+  if (index < 0 || index >= Count()) return false;
+  int cx = (index % columns) * cellW, cy = (index / columns) * cellH;
+  for (int y = 0; y < cellH; ++y)
+    for (int x = 0; x < cellW; ++x)
+      if (image.pixels[((cy + y) * image.width + cx + x) * 4 + 3] != 0) return true;
+  return false;
+}
+
+bool Resources::CellSizeFromName(const std::string& resourcePath, int& w, int& h) {
+  std::string name = resourcePath.substr(resourcePath.find_last_of('/') + 1);
+  size_t x = name.find_last_of('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= name.size()) return false;
+  size_t start = x;
+  while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+  if (start == x) return false;
+  for (size_t i = x + 1; i < name.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+  w = std::stoi(name.substr(start, x - start));
+  h = std::stoi(name.substr(x + 1));
+  return w > 0 && h > 0;
+}
+
+const Sheet* Resources::AddSheet(const std::string& resourcePath, RgbaImage image, int cellW, int cellH) {
+  // A sheet added again under the same path is updated in place, so pictures that point at it
+  // stay valid.
+  std::unique_ptr<Sheet>& slot = TheCache().sheets[resourcePath];
+  if (!slot) slot = std::make_unique<Sheet>();
+  Sheet* sheet = slot.get();
+  sheet->path = resourcePath;
+  sheet->cellW = cellW > 0 ? cellW : image.width;
+  sheet->cellH = cellH > 0 ? cellH : image.height;
+  sheet->columns = sheet->cellW > 0 ? image.width / sheet->cellW : 0;
+  sheet->rows = sheet->cellH > 0 ? image.height / sheet->cellH : 0;
+  sheet->image = std::move(image);
+  TheCache().missing.erase(resourcePath);
+  return sheet;
+}
+
+const Sheet* Resources::GetSheet(const std::string& resourcePath) {
+  Cache& c = TheCache();
+  auto it = c.sheets.find(resourcePath);
+  if (it != c.sheets.end()) return it->second.get();
+  if (c.missing.count(resourcePath)) return nullptr;
+  auto img = LoadPng(AssetPath(resourcePath, ".png"));
+  if (!img) {
+    Log::Line("resources: missing picture sheet " + resourcePath + " (" + AssetPath(resourcePath, ".png") + ")");
+    c.missing.insert(resourcePath);
+    return nullptr;
+  }
+  int w = 0, h = 0;
+  if (!CellSizeFromName(resourcePath, w, h)) {
+    w = img->width;
+    h = img->height;
+  }
+  return AddSheet(resourcePath, std::move(*img), w, h);
+}
+
+Picture Resources::GetPicture(const std::string& resourcePath, int index) {
+  const Sheet* s = GetSheet(resourcePath);
+  if (!s) return {};
+  if (index < 0 || index >= s->Count()) {
+    std::string key = resourcePath + "#" + std::to_string(index);
+    if (TheCache().badIndex.insert(key).second)
+      Log::Format("resources: %s has no picture %d (it holds %d)", resourcePath.c_str(), index, s->Count());
+    return {};
+  }
+  return Picture{s, index};
+}
+
+void Resources::Clear() {
+  TheCache().sheets.clear();
+  TheCache().missing.clear();
+  TheCache().badIndex.clear();
+}
+
+}  // namespace bf

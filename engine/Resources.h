@@ -1,0 +1,47 @@
+#pragma once
+// Picture sheets by resource path, loaded on first use and kept for the run. A sheet is a PNG
+// cut into equal cells whose size is the end of its name ("Sprites/Unit/body21x21" -> 21 x 21,
+// "Sprites/Ui/icon_petheart_9x8" -> 9 x 8); a name without a size is one picture.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Png.h"
+
+namespace bf {
+
+struct Sheet {
+  std::string path;
+  RgbaImage image;
+  int cellW = 0, cellH = 0;
+  int columns = 0, rows = 0;
+  int Count() const { return columns * rows; }
+  // Whether the cell has at least one pixel that is not fully transparent.
+  bool CellHasPixels(int index) const;
+};
+
+// One picture: a cell of a sheet. An empty Picture draws nothing.
+struct Picture {
+  const Sheet* sheet = nullptr;
+  int index = 0;
+  bool Valid() const { return sheet && index >= 0 && index < sheet->Count(); }
+  int Width() const { return sheet ? sheet->cellW : 0; }
+  int Height() const { return sheet ? sheet->cellH : 0; }
+  bool operator==(const Picture&) const = default;
+};
+
+class Resources {
+ public:
+  // The sheet, or nullptr when it is missing (logged once per path).
+  static const Sheet* GetSheet(const std::string& resourcePath);
+  // One picture of a sheet; an index outside the sheet gives an empty picture (logged once).
+  static Picture GetPicture(const std::string& resourcePath, int index);
+  // Registers a sheet made in memory (tests, generated pictures) under a resource path.
+  static const Sheet* AddSheet(const std::string& resourcePath, RgbaImage image, int cellW, int cellH);
+  // Forgets every sheet (tests).
+  static void Clear();
+  // Cell size from a resource path's name; false when the name carries none.
+  static bool CellSizeFromName(const std::string& resourcePath, int& w, int& h);
+};
+
+}  // namespace bf
