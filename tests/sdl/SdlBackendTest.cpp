@@ -81,7 +81,7 @@ bf::RgbaImage HeadlessFrame(bool click) {
 }  // namespace
 
 TEST(SdlBackend, WindowShowsTheHeadlessPixels) {
-  ASSERT_TRUE(LabelFontPresent() || std::getenv("BF_NO_FONT_OK")) << "the baked label font is missing";
+  ASSERT_TRUE(LabelFontPresent()) << "the baked label font is missing";
   bf::Engine engine;
   engine.RegisterScene("Demo", [] { return std::make_unique<DemoScene>(); });
   bf::SdlPlatform platform;
