@@ -9,6 +9,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "save/SaveFile.h"
+#include "services/AudioManager.h"
 
 std::unique_ptr<Global> Global::mInstance;
 
@@ -84,8 +85,9 @@ Global::Global() {
 Global::~Global() = default;
 
 void Global::ApplyVolumes() {
-  // AUDIO HOOKUP: the one place where the saved volumes reach the audio service
-  // (effects = mSeVolume / 100, music = mBgmVolume / 100); wired once AudioManager exists.
+  AudioManager& audio = AudioManager::Instance();
+  audio.SetSeVolume(static_cast<float>(mSystemSaveData->mSeVolume) / 100.0f);
+  audio.SetBgmVolume(static_cast<float>(mSystemSaveData->mBgmVolume) / 100.0f);
 }
 
 bool Global::SaveSystemSD() { return SaveWithBackup(mSystemSavePath, mSystemSaveBkPath, *mSystemSaveData); }

@@ -12,6 +12,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "save/SaveFile.h"
+#include "services/AudioManager.h"
 
 namespace {
 
@@ -107,6 +108,18 @@ TEST_F(GlobalTest, TheSavedLanguageOverridesTheDevice) {
     device.language = c.device;
     EXPECT_EQ(Restart().IsEnglish(), c.english);
   }
+}
+
+TEST_F(GlobalTest, TheSavedVolumesReachTheAudio) {
+  SystemSaveData s;
+  s.mSeVolume = 30;
+  s.mBgmVolume = 85;
+  Put(kSystem, s);
+  AudioManager::ResetInstance();
+  Restart();
+  EXPECT_FLOAT_EQ(AudioManager::Instance().GetSeVolume(), 0.30f);
+  EXPECT_FLOAT_EQ(AudioManager::Instance().GetBgmVolume(), 0.85f);
+  AudioManager::ResetInstance();
 }
 
 TEST_F(GlobalTest, SavesGoToTheNamedFilesAndSurviveARestart) {
