@@ -16,6 +16,8 @@ struct GameSettings {
   // A web page that redirects to the store page, and a short link to it for shared posts.
   static constexpr const char* APP_URL_REDIRECT = "https://brambleflit.example/get/";
   static constexpr const char* APP_URL_REDIRECT_SHORT = "https://bflit.example/g";
+  // Host of the microblogging service whose post page ("/intent/tweet") a share falls back to.
+  static constexpr const char* SHARE_POST_HOST = "post.social.example";
 
   // Video-ad SDK: the game's id and its two placements.
   static constexpr const char* VIDEO_ADS_GAME_ID = "0000000";

@@ -3,16 +3,16 @@
 // the 181 monsters, bosses included. Built once, on first use.
 #include <string_view>
 
-#include "data/InsertionOrderMap.h"
+#include "data/InsertionOrderedMap.h"
 #include "data/MonsterId.h"
 #include "data/MonsterParamData.h"
 
 class MonsterParamMaster {
  public:
-  using Map = InsertionOrderMap<MonsterId::ID, MonsterParamData>;
+  using ParamMap = InsertionOrderedMap<MonsterId::ID, MonsterParamData>;
 
   // All 182 rows, ZERO first, then the monsters in id order.
-  static const Map& GetParamMap();
+  static const ParamMap& GetParamMap();
   // The row of id, or the ZERO row when the table has none.
   static const MonsterParamData& GetParam(int32_t id);
   // The monster whose English name is exactly nameEng, or the ZERO row.

@@ -83,10 +83,10 @@ const ShieldRow kShieldRows[] = {
 };
 // clang-format on
 
-ShieldParamMaster::Map BuildMap() {
-  ShieldParamMaster::Map map;
+ShieldParamMaster::ParamMap BuildMap() {
+  ShieldParamMaster::ParamMap map;
   for (const ShieldRow& row : kShieldRows) {
-    map.Add(row.id, ShieldParamData(row.id, row.nameEng, row.nameJpn, row.picGuard,
+    map.Insert(row.id, ShieldParamData(row.id, row.nameEng, row.nameJpn, row.picGuard,
                                     row.optionLevels, row.price));
   }
   return map;
@@ -94,29 +94,29 @@ ShieldParamMaster::Map BuildMap() {
 
 }  // namespace
 
-const ShieldParamMaster::Map& ShieldParamMaster::GetParamMap() {
-  static const Map map = BuildMap();
+const ShieldParamMaster::ParamMap& ShieldParamMaster::GetParamMap() {
+  static const ParamMap map = BuildMap();
   return map;
 }
 
 const ShieldParamData& ShieldParamMaster::GetParam(int32_t id) {
-  const Map& map = GetParamMap();
-  const ShieldParamData* row = map.Find(id);
-  return row != nullptr ? *row : map.at(0).second;
+  const ParamMap& map = GetParamMap();
+  const ShieldParamData* row = map.Find(static_cast<ShieldId::ID>(id));
+  return row != nullptr ? *row : map.begin()->second;
 }
 
 const ShieldParamData& ShieldParamMaster::GetParamByName(std::string_view nameEng) {
-  const Map& map = GetParamMap();
+  const ParamMap& map = GetParamMap();
   for (const auto& [id, row] : map) {
     if (id != ShieldId::ZERO && row.mNameEng == nameEng) {
       return row;
     }
   }
-  return map.at(0).second;
+  return map.begin()->second;
 }
 
 const ShieldParamData& ShieldParamMaster::GetRandomParamByCoin(int32_t coin) {
-  const Map& map = GetParamMap();
+  const ParamMap& map = GetParamMap();
   // Keys in insertion order, so in ascending price; index 0 is ZERO and never drawn.
   static const std::vector<ShieldId::ID> keys = [&map] {
     std::vector<ShieldId::ID> all;

@@ -3,16 +3,16 @@
 // order of base price. Built once, on first use.
 #include <string_view>
 
-#include "data/InsertionOrderMap.h"
+#include "data/InsertionOrderedMap.h"
 #include "data/ShieldId.h"
 #include "data/ShieldParamData.h"
 
 class ShieldParamMaster {
  public:
-  using Map = InsertionOrderMap<ShieldId::ID, ShieldParamData>;
+  using ParamMap = InsertionOrderedMap<ShieldId::ID, ShieldParamData>;
 
   // All 57 rows; enumeration yields ZERO first, then ascending base price.
-  static const Map& GetParamMap();
+  static const ParamMap& GetParamMap();
   // The row of id, or the ZERO row when the table has none.
   static const ShieldParamData& GetParam(int32_t id);
   // The shield whose English name is exactly nameEng, or the ZERO row.

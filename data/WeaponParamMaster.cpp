@@ -133,10 +133,10 @@ const WeaponRow kWeaponRows[] = {
 };
 // clang-format on
 
-WeaponParamMaster::Map BuildMap() {
-  WeaponParamMaster::Map map;
+WeaponParamMaster::ParamMap BuildMap() {
+  WeaponParamMaster::ParamMap map;
   for (const WeaponRow& row : kWeaponRows) {
-    map.Add(row.id, WeaponParamData(row.id, row.nameEng, row.nameJpn, row.picRangeTypeSoundEffect,
+    map.Insert(row.id, WeaponParamData(row.id, row.nameEng, row.nameJpn, row.picRangeTypeSoundEffect,
                                     row.attackMagicChargeGoBack, row.optionLevels, row.price));
   }
   return map;
@@ -144,29 +144,29 @@ WeaponParamMaster::Map BuildMap() {
 
 }  // namespace
 
-const WeaponParamMaster::Map& WeaponParamMaster::GetParamMap() {
-  static const Map map = BuildMap();
+const WeaponParamMaster::ParamMap& WeaponParamMaster::GetParamMap() {
+  static const ParamMap map = BuildMap();
   return map;
 }
 
 const WeaponParamData& WeaponParamMaster::GetParam(int32_t id) {
-  const Map& map = GetParamMap();
-  const WeaponParamData* row = map.Find(id);
-  return row != nullptr ? *row : map.at(0).second;
+  const ParamMap& map = GetParamMap();
+  const WeaponParamData* row = map.Find(static_cast<WeaponId::ID>(id));
+  return row != nullptr ? *row : map.begin()->second;
 }
 
 const WeaponParamData& WeaponParamMaster::GetParamByName(std::string_view nameEng) {
-  const Map& map = GetParamMap();
+  const ParamMap& map = GetParamMap();
   for (const auto& [id, row] : map) {
     if (id != WeaponId::ZERO && row.mNameEng == nameEng) {
       return row;
     }
   }
-  return map.at(0).second;
+  return map.begin()->second;
 }
 
 const WeaponParamData& WeaponParamMaster::GetRandomParamByCoin(int32_t coin) {
-  const Map& map = GetParamMap();
+  const ParamMap& map = GetParamMap();
   // Keys in insertion order, so in ascending price; index 0 is ZERO and never drawn.
   static const std::vector<WeaponId::ID> keys = [&map] {
     std::vector<WeaponId::ID> all;

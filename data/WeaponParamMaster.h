@@ -3,16 +3,16 @@
 // order of base price. Built once, on first use.
 #include <string_view>
 
-#include "data/InsertionOrderMap.h"
+#include "data/InsertionOrderedMap.h"
 #include "data/WeaponId.h"
 #include "data/WeaponParamData.h"
 
 class WeaponParamMaster {
  public:
-  using Map = InsertionOrderMap<WeaponId::ID, WeaponParamData>;
+  using ParamMap = InsertionOrderedMap<WeaponId::ID, WeaponParamData>;
 
   // All 104 rows; enumeration yields ZERO first, then ascending base price.
-  static const Map& GetParamMap();
+  static const ParamMap& GetParamMap();
   // The row of id, or the ZERO row when the table has none.
   static const WeaponParamData& GetParam(int32_t id);
   // The weapon whose English name is exactly nameEng, or the ZERO row.

@@ -22,7 +22,9 @@ Device& Device::Get() {
 }
 void Device::Set(Device* device) { gDevice = device; }
 
-std::string Device::SystemLanguage() { return LanguageFromEnvironment(); }
+std::string Device::SystemLanguage() {
+  return mLanguageOverride.empty() ? LanguageFromEnvironment() : mLanguageOverride;
+}
 
 double Device::RunSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - kStart).count();

@@ -19,8 +19,10 @@ class Device {
   const std::string& DataFolder() const { return mDataFolder; }
   void SetDataFolder(std::string folder) { mDataFolder = std::move(folder); }
 
-  // Language code of the system ("ja", "en", …), from the locale environment by default.
+  // Language code of the system ("ja", "en", …), from the locale environment by default or
+  // as overridden (the --lang option).
   virtual std::string SystemLanguage();
+  void SetLanguageOverride(std::string code) { mLanguageOverride = std::move(code); }
 
   // Seconds since the start of the run (monotonic).
   virtual double RunSeconds();
@@ -47,6 +49,7 @@ class Device {
 
  protected:
   std::string mDataFolder = ".";
+  std::string mLanguageOverride;
   bool mQuitRequested = false;
 };
 

@@ -261,10 +261,10 @@ void Engine::Frame(float deltaTime) {
     mSceneStarted = true;
     mScene->Start();
   }
+  // Routines resume after the update; one started during this frame first runs on the next.
+  size_t n = mRoutines.size();
   RouteInput();
   if (mScene) mScene->Update(deltaTime);
-  // Routines resume after the update; a routine started now first runs next frame.
-  size_t n = mRoutines.size();
   std::vector<std::function<bool()>> keep;
   for (size_t i = 0; i < n && i < mRoutines.size(); ++i) {
     auto step = mRoutines[i];

@@ -45,6 +45,9 @@ const Font* Font::Default() {
   if (gTriedLoad) return nullptr;
   gTriedLoad = true;
   const Sheet* atlas = Resources::GetSheet("Fonts/misaki_gothic");
+  // The atlas name carries no cell size: its cells are the font's 8 x 8.
+  if (atlas && (atlas->cellW != kCell || atlas->cellH != kCell))
+    atlas = Resources::AddSheet("Fonts/misaki_gothic", atlas->image, kCell, kCell);
   auto list = FileSystem::Get().ReadAll(AssetPath("Fonts/misaki_gothic", ".txt"));
   std::unordered_map<uint32_t, Glyph> glyphs;
   if (!atlas || !list ||

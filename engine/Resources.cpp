@@ -43,17 +43,19 @@ bool Resources::CellSizeFromName(const std::string& resourcePath, int& w, int& h
 }
 
 const Sheet* Resources::AddSheet(const std::string& resourcePath, RgbaImage image, int cellW, int cellH) {
-  auto sheet = std::make_unique<Sheet>();
+  // A sheet added again under the same path is updated in place, so pictures that point at it
+  // stay valid.
+  std::unique_ptr<Sheet>& slot = TheCache().sheets[resourcePath];
+  if (!slot) slot = std::make_unique<Sheet>();
+  Sheet* sheet = slot.get();
   sheet->path = resourcePath;
   sheet->cellW = cellW > 0 ? cellW : image.width;
   sheet->cellH = cellH > 0 ? cellH : image.height;
   sheet->columns = sheet->cellW > 0 ? image.width / sheet->cellW : 0;
   sheet->rows = sheet->cellH > 0 ? image.height / sheet->cellH : 0;
   sheet->image = std::move(image);
-  const Sheet* raw = sheet.get();
-  TheCache().sheets[resourcePath] = std::move(sheet);
   TheCache().missing.erase(resourcePath);
-  return raw;
+  return sheet;
 }
 
 const Sheet* Resources::GetSheet(const std::string& resourcePath) {

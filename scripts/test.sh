@@ -4,9 +4,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+# The window tests need a display: a virtual one (Xvfb) unless one is given. No sound card is
+# needed either.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+run_ctest() {
+  if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+  else
+    ctest "$@"
+  fi
+}
 scripts/build.sh build
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_ctest --test-dir build --output-on-failure -j "$jobs"
 scripts/build.sh build-asan -DBF_SANITIZE=ON -DBF_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  run_ctest --test-dir build-asan --output-on-failure -j "$jobs"
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh; fi

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/RandomManager.h"
 #include "data/ShieldParamMaster.h"
@@ -339,23 +341,24 @@ template <class Master>
 void ExpectListedOrder(const EquipNameRef* begin, const EquipNameRef* end, std::size_t rows,
                        int32_t zeroPrice) {
   const auto& map = Master::GetParamMap();
-  ASSERT_EQ(map.size(), rows);
+  ASSERT_EQ(map.Size(), rows);
+  const auto at = [&map](std::size_t i) -> const auto& { return *(map.begin() + static_cast<std::ptrdiff_t>(i)); };
   ASSERT_EQ(static_cast<std::size_t>(end - begin) + 1, rows);
-  EXPECT_EQ(static_cast<int32_t>(map.at(0).first), 0);
-  EXPECT_EQ(map.at(0).second.GetName(true), "");
-  EXPECT_EQ(map.at(0).second.GetName(false), "");
-  EXPECT_EQ(map.at(0).second.GetPrice(), zeroPrice);
+  EXPECT_EQ(static_cast<int32_t>(at(0).first), 0);
+  EXPECT_EQ(at(0).second.GetName(true), "");
+  EXPECT_EQ(at(0).second.GetName(false), "");
+  EXPECT_EQ(at(0).second.GetPrice(), zeroPrice);
   std::size_t i = 1;
   for (const EquipNameRef* ref = begin; ref != end; ++ref, ++i) {
     SCOPED_TRACE(ref->eng);
-    const auto& [id, row] = map.at(i);
+    const auto& [id, row] = at(i);
     EXPECT_EQ(static_cast<int32_t>(id), ref->id);
     EXPECT_EQ(row.GetName(true), ref->eng);
     EXPECT_EQ(row.GetName(false), ref->jpn);
     EXPECT_EQ(row.GetPrice(), ref->price);
     EXPECT_EQ(&Master::GetParam(ref->id), &row);
     EXPECT_EQ(&Master::GetParamByName(ref->eng), &row);
-    EXPECT_GE(row.GetPrice(), map.at(i - 1).second.GetPrice()) << "price order";
+    EXPECT_GE(row.GetPrice(), at(i - 1).second.GetPrice()) << "price order";
   }
 }
 
@@ -466,6 +469,34 @@ TEST_F(EquipmentTableTest, EveryShieldKeepsTheTableInvariants) {
   }
   EXPECT_EQ(low, 80);
   EXPECT_EQ(high, 400);
+}
+
+// Dearer goods serve better: split each table (ZERO aside) into four price bands; the mean worth
+// of a band, ratios plus a share for every option level, rises from band to band.
+template <class Master, class Worth>
+void ExpectWorthRisesWithPrice(Worth worth) {
+  std::vector<double> values;
+  for (const auto& [id, row] : Master::GetParamMap()) {
+    if (static_cast<int32_t>(id) != 0) values.push_back(worth(row));
+  }
+  double previous = 0;
+  for (std::size_t band = 0; band < 4; ++band) {
+    const std::size_t first = band * values.size() / 4, last = (band + 1) * values.size() / 4;
+    double sum = 0;
+    for (std::size_t i = first; i < last; ++i) sum += values[i];
+    const double mean = sum / static_cast<double>(last - first);
+    EXPECT_GT(mean, previous * 1.1) << "price band " << band;
+    previous = mean;
+  }
+}
+
+TEST_F(EquipmentTableTest, DearerEquipmentIsWorthMoreOnAverage) {
+  ExpectWorthRisesWithPrice<WeaponParamMaster>([](const WeaponParamData& row) {
+    return row.GetAttackRatio() + row.GetMagicRatio() / 2.0 + 20.0 * OptionLevelSum(row);
+  });
+  ExpectWorthRisesWithPrice<ShieldParamMaster>([](const ShieldParamData& row) {
+    return row.GetGuardRatio() + 50.0 * OptionLevelSum(row);
+  });
 }
 
 // For a budget, the shop draws every row it affords (ZERO aside) and nothing else.

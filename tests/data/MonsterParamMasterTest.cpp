@@ -309,8 +309,8 @@ TEST(MonsterParamMasterTest, ReferenceRowsAreStoredAndDecodedExactly) {
 }
 
 TEST(MonsterParamMasterTest, EveryMonsterHasItsIdAndNames) {
-  const MonsterParamMaster::Map& map = MonsterParamMaster::GetParamMap();
-  ASSERT_EQ(map.size(), 182u);
+  const MonsterParamMaster::ParamMap& map = MonsterParamMaster::GetParamMap();
+  ASSERT_EQ(map.Size(), 182u);
   EXPECT_EQ(MonsterId::NUM, 182);
   for (const NameRef& ref : kMonsterNames) {
     SCOPED_TRACE(ref.eng);

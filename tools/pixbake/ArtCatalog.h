@@ -160,6 +160,16 @@ inline std::string Utf8(char32_t c) {
   return s;
 }
 
+// The code point of a one-character UTF-8 text (at most three bytes).
+inline char32_t Decode(const std::string& ch) {
+  if (ch.empty()) return 0;
+  auto b = static_cast<unsigned char>(ch[0]);
+  if (b < 0x80) return b;
+  if (ch.size() == 2) return static_cast<char32_t>(((b & 0x1F) << 6) | (ch[1] & 0x3F));
+  if (ch.size() == 3) return static_cast<char32_t>(((b & 0x0F) << 12) | ((ch[1] & 0x3F) << 6) | (ch[2] & 0x3F));
+  return 0;
+}
+
 // What the mark glyphs show; every other glyph shows its own character.
 inline const char* GlyphMeaning(char32_t c) {
   switch (c) {
@@ -179,6 +189,13 @@ inline const char* GlyphMeaning(char32_t c) {
     case U'き': return "stun";
     case U'く': return "suck";
     case U'せ': return "ad";
+    case U'け':
+    case U'こ':
+    case U'し':
+    case U'た':
+    case U'ち':
+    case U'つ':
+    case U'ま': return "icon";
     default: return nullptr;
   }
 }
@@ -262,12 +279,7 @@ inline void AddEffectEntries([[maybe_unused]] std::vector<Entry>& out) {
 
 inline void AddGlyphEntries(std::vector<Entry>& out) {
   for (const auto& [ch, glyph] : AsciiMaster::CHAR_MAP()) {
-    char32_t c = 0;
-    // Decode the map's one-character key back to its code point.
-    auto b = static_cast<unsigned char>(ch[0]);
-    if (b < 0x80) c = b;
-    else if (ch.size() == 2) c = ((b & 0x1F) << 6) | (ch[1] & 0x3F);
-    else c = ((b & 0x0F) << 12) | ((ch[1] & 0x3F) << 6) | (ch[2] & 0x3F);
+    char32_t c = Decode(ch);
     const char* meaning = GlyphMeaning(c);
     std::string label = c == U' ' ? "space" : ch;
     if (meaning) label += std::string(" ") + meaning;

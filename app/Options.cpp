@@ -1,0 +1,133 @@
+#include "app/Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool ParseLong(const std::string& s, long lo, long hi, long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+const char* UsageText() {
+  return "usage: brambleflit [options]\n"
+         "  --data-dir DIR     folder for saves and the log (default: $XDG_DATA_HOME/brambleflit\n"
+         "                     or ~/.local/share/brambleflit)\n"
+         "  --lang en|ja       text language (default: from the system locale)\n"
+         "  --window WxH       window size in pixels (default 540x960)\n"
+         "  --fullscreen       start in fullscreen (F11 or Alt+Enter toggles)\n"
+         "  --headless         run without a window (for tests and scripted runs)\n"
+         "  --seconds S        headless: run S seconds of game time (default 10)\n"
+         "  --frames N         headless: run N frames (at 60 frames a second)\n"
+         "  --script FILE      headless: timed input, one event a line:\n"
+         "                     <seconds> tap|down|move|up X Y, key back|left|right|up|down|confirm,\n"
+         "                     pause, resume, screenshot PATH, text WORDS, quit\n"
+         "  --assets DIR       folder of the baked pictures and sounds\n"
+         "  --dump-save FILE   print a save file as JSON and exit\n"
+         "  --new-game JOB     start a new run with job JOB (name or number) and play it\n"
+         "  --slot N           save slot 0..19 for --new-game (default 0)\n"
+         "  --continue N       continue the run in save slot N (0..19)\n"
+         "  --help             this text\n"
+         "  --version          the version\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+      if (o.dataDir.empty()) { error = "--data-dir needs a folder"; return false; }
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return false;
+      if (o.lang != "en" && o.lang != "ja") { error = "--lang must be en or ja, not \"" + o.lang + "\""; return false; }
+    } else if (a == "--window") {
+      if (!value(v)) return false;
+      size_t x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ParseLong(v.substr(0, x), 90, 16384, w) || !ParseLong(v.substr(x + 1), 160, 16384, h)) {
+        error = "--window must be WIDTHxHEIGHT (at least 90x160), not \"" + v + "\"";
+        return false;
+      }
+      o.windowW = static_cast<int>(w);
+      o.windowH = static_cast<int>(h);
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds") {
+      if (!value(v)) return false;
+      char* end = nullptr;
+      double s = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !std::isfinite(s) || s <= 0 || s > 86400) {
+        error = "--seconds must be a number of seconds above 0 and at most 86400, not \"" + v + "\"";
+        return false;
+      }
+      o.seconds = s;
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      long n = 0;
+      if (!ParseLong(v, 1, 5184000, n)) { error = "--frames must be a whole number from 1 to 5184000, not \"" + v + "\""; return false; }
+      o.frames = n;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--assets") {
+      if (!value(o.assets)) return false;
+    } else if (a == "--dump-save") {
+      if (!value(o.dumpSave)) return false;
+    } else if (a == "--new-game") {
+      if (!value(o.newGameJob)) return false;
+    } else if (a == "--slot") {
+      if (!value(v)) return false;
+      long n = 0;
+      if (!ParseLong(v, 0, 19, n)) { error = "--slot must be a slot number from 0 to 19, not \"" + v + "\""; return false; }
+      o.slot = static_cast<int>(n);
+      o.slotGiven = true;
+    } else if (a == "--continue") {
+      if (!value(v)) return false;
+      long n = 0;
+      if (!ParseLong(v, 0, 19, n)) { error = "--continue must be a slot number from 0 to 19, not \"" + v + "\""; return false; }
+      o.continueSlot = static_cast<int>(n);
+    } else {
+      error = "unknown option \"" + a + "\"";
+      return false;
+    }
+  }
+  if (!o.headless && (o.seconds || o.frames || !o.script.empty())) {
+    error = "--seconds, --frames and --script need --headless";
+    return false;
+  }
+  if (o.seconds && o.frames) {
+    error = "give either --seconds or --frames, not both";
+    return false;
+  }
+  if (o.slotGiven && o.newGameJob.empty()) {
+    error = "--slot goes with --new-game";
+    return false;
+  }
+  if (!o.newGameJob.empty() && o.continueSlot >= 0) {
+    error = "give either --new-game or --continue, not both";
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+
+struct Options {
+  std::string dataDir;
+  std::string lang;  // "", "en" or "ja"
+  int windowW = 0, windowH = 0;
+  bool fullscreen = false;
+  bool headless = false;
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  std::string script;
+  std::string assets;
+  std::string dumpSave;
+  std::string newGameJob;
+  int slot = 0;
+  bool slotGiven = false;
+  int continueSlot = -1;
+  bool help = false;
+  bool version = false;
+};
+
+// Parses argv; on a bad command line returns false with a message for the player.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+const char* UsageText();

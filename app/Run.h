@@ -1,0 +1,18 @@
+#pragma once
+// Setting up and running the game, shared by the window and the headless runs.
+#include <string>
+
+#include "app/Options.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+
+// Data folder (created), log file, language and asset folder; installs `device`.
+bool PrepareRun(const Options& opt, bf::Device& device);
+// Registers the scenes, prepares a new or continued run when asked, and loads the first scene.
+bool StartGame(const Options& opt, bf::Engine& engine);
+// The app is closing: treated like going to the background, so pending progress is saved.
+void FinishRun(bf::Engine& engine);
+// --headless: runs the scenes with the fixed clock and prints one JSON summary line.
+int RunHeadless(const Options& opt);
+// --dump-save FILE.
+int DumpSave(const std::string& path);

@@ -1,0 +1,65 @@
+#pragma once
+// The SDL2 desktop back end: a resizable portrait window that shows the engine's framebuffer
+// scaled by the largest whole factor (letterboxed), mouse and touch as touches, keys, and
+// pause/resume when the window is minimised or hidden.
+#include <string>
+
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Png.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace bf {
+
+struct SdlOptions {
+  int windowWidth = 0;   // 0: three times the canvas
+  int windowHeight = 0;
+  bool fullscreen = false;
+  bool audio = true;
+};
+
+// Desktop device: the browser through xdg-open (argument vector, no shell).
+class DesktopDevice : public Device {
+ public:
+  bool OpenUrl(const std::string& url) override;
+};
+
+class SdlPlatform {
+ public:
+  SdlPlatform() = default;
+  ~SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Opens the window; false (logged) when no display is available.
+  bool Open(Engine& engine, const SdlOptions& options);
+  // Runs frames until the window is closed or the device asks to quit.
+  void Run(Engine& engine);
+  // One pass: events, frame, present. False when the app should end.
+  bool Pump(Engine& engine, float deltaTime);
+  void ToggleFullscreen();
+  // Keeps a copy of the window's pixels as presented by the next frames (for tests).
+  void SetReadBack(bool on) { mReadBack = on; }
+  const RgbaImage& WindowPixels() const { return mWindowPixels; }
+  int PresentScale() const;
+  // Canvas coordinates of a window pixel.
+  Vec2 WindowToCanvas(const Engine& engine, float wx, float wy) const;
+
+ private:
+  void Present(const Engine& engine);
+  void HandlePause(Engine& engine, bool paused);
+  SDL_Window* mWindow = nullptr;
+  SDL_Renderer* mRenderer = nullptr;
+  SDL_Texture* mTexture = nullptr;
+  bool mPaused = false;
+  bool mReadBack = false;
+  RgbaImage mWindowPixels;
+  bool mTextInput = false;
+  bool mQuit = false;
+  int mDrawW = 0, mDrawH = 0;
+};
+
+}  // namespace bf

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/headless/HeadlessRunner.h"
+
+using bf::Engine;
+using bf::Node;
+using bf::Vec2;
+
+namespace {
+
+// A scene that records its hooks and keeps whatever buttons a test puts on it.
+class ProbeScene : public bf::Scene {
+ public:
+  explicit ProbeScene(std::string name, std::vector<std::string>* log) : bf::Scene(name), mLog(log) {}
+  void Awake() override { mLog->push_back(Name() + ".Awake"); }
+  void Start() override { mLog->push_back(Name() + ".Start"); }
+  void Update(float) override {
+    mLog->push_back(Name() + ".Update");
+    if (onUpdate) onUpdate();
+  }
+  void OnApplicationPause(bool p) override { mLog->push_back(Name() + (p ? ".Pause" : ".Resume")); }
+  std::function<void()> onUpdate;
+  std::vector<std::string>* mLog;
+};
+
+Node* Button(Node& parent, const std::string& name, Vec2 pos, Vec2 size, std::vector<std::string>* log) {
+  Node* n = parent.CreateChild(name);
+  n->position = pos;
+  bf::TouchTarget& t = n->AddTouch();
+  t.size = size;
+  auto rec = [log, name](const char* what) { return [log, name, what](const bf::TouchEventData&) { log->push_back(name + "." + what); }; };
+  t.onPress = rec("press");
+  t.onRelease = rec("release");
+  t.onClick = rec("click");
+  t.onEnter = rec("enter");
+  t.onLeave = rec("leave");
+  return n;
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() : runner(engine) {
+    engine.RegisterScene("A", [this] { return std::make_unique<ProbeScene>("A", &log); });
+    engine.RegisterScene("B", [this] { return std::make_unique<ProbeScene>("B", &log); });
+    engine.LoadScene("A");
+  }
+  ProbeScene& Scene() { return *static_cast<ProbeScene*>(engine.CurrentScene()); }
+  Engine engine;
+  bf::HeadlessRunner runner;
+  std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(EngineTest, SceneLoadTakesEffectAtTheEndOfTheFrame) {
+  runner.Step();
+  Scene().onUpdate = [this] { engine.LoadScene("B"); };
+  log.clear();
+  runner.Step();  // A updates, asks for B; B is created after the frame
+  EXPECT_EQ(engine.CurrentSceneName(), "B");
+  runner.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "B.Awake", "B.Start", "B.Update"}));
+}
+
+TEST_F(EngineTest, UnknownSceneIsLoggedAndChangesNothing) {
+  runner.Step();
+  bf::LogCapture cap;
+  bf::Log::SetStderr(false);
+  engine.LoadScene("NoSuchScene");
+  bf::Log::SetStderr(true);
+  runner.Step();
+  EXPECT_EQ(engine.CurrentSceneName(), "A");
+  EXPECT_TRUE(cap.Contains("NoSuchScene"));
+}
+
+TEST_F(EngineTest, RoutinesRunNextFrameAndEndWithTheScene) {
+  runner.Step();
+  int runs = 0;
+  engine.StartRoutine([&] { ++runs; return true; });
+  EXPECT_EQ(runs, 0);
+  runner.Step();
+  runner.Step();
+  EXPECT_EQ(runs, 2);
+  engine.LoadScene("B");
+  runner.Step();  // still runs in the frame that leaves A
+  runner.Step();
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(engine.RoutineCount(), 0u);
+}
+
+TEST_F(EngineTest, PauseAndResumeReachTheScene) {
+  runner.Step();
+  log.clear();
+  runner.Pause();
+  runner.Resume();
+  EXPECT_EQ(log, (std::vector<std::string>{"A.Pause", "A.Resume"}));
+}
+
+TEST_F(EngineTest, HitTestPicksTheFrontMostTarget) {
+  runner.Step();
+  Node& root = Scene().Root();
+  Node* back = Button(root, "back", {0, 0}, {40, 40}, &log);
+  Node* front = Button(root, "front", {10, 0}, {20, 20}, &log);
+  Node* hidden = Button(root, "hidden", {0, 0}, {10, 10}, &log);
+  hidden->SetActive(false);
+  Node* ghost = Button(root, "ghost", {0, 0}, {10, 10}, &log);
+  ghost->touch->raycast = false;
+  EXPECT_EQ(engine.HitTest({10, 0}), front);
+  EXPECT_EQ(engine.HitTest({-10, 0}), back);
+  EXPECT_EQ(engine.HitTest({0, 0}), front);  // inactive and non-raycast targets are skipped
+  EXPECT_EQ(engine.HitTest({30, 0}), nullptr);
+  // A child of a scaled, rotated parent is hit where it is drawn.
+  Node* holder = root.CreateChild("holder");
+  holder->position = {-50, -100};
+  holder->scale = {2, 2};
+  holder->rotation = 90;
+  Node* child = Button(*holder, "child", {5, 0}, {4, 2}, &log);
+  EXPECT_EQ(engine.HitTest({-50, -90}), child);  // (5, 0) scaled by 2 and turned to (0, 10)
+  EXPECT_EQ(engine.HitTest({-40, -100}), nullptr);
+  // A full-screen guard drawn last wins over everything.
+  Node* guard = root.CreateChild("guard");
+  guard->AddImage().size = {180, 320};
+  guard->AddTouch();
+  EXPECT_EQ(engine.HitTest({10, 0}), guard);
+  guard->SetActive(false);
+  EXPECT_EQ(engine.HitTest({10, 0}), front);
+}
+
+TEST_F(EngineTest, ClickNeedsPressAndReleaseOnTheSameTarget) {
+  runner.Step();
+  Button(Scene().Root(), "b", {0, 0}, {20, 20}, &log);
+  log.clear();
+  runner.Tap({0, 0});
+  runner.RunFrames(2);
+  std::vector<std::string> want = {"b.enter", "b.press", "b.release", "b.click", "b.leave"};
+  std::vector<std::string> got;
+  for (auto& l : log)
+    if (l.rfind("b.", 0) == 0) got.push_back(l);
+  EXPECT_EQ(got, want);
+
+  log.clear();
+  runner.TouchDown({0, 0});
+  runner.Step();
+  runner.TouchMove({50, 0});
+  runner.Step();
+  runner.TouchUp({50, 0});
+  runner.Step();
+  got.clear();
+  for (auto& l : log)
+    if (l.rfind("b.", 0) == 0) got.push_back(l);
+  EXPECT_EQ(got, (std::vector<std::string>{"b.enter", "b.press", "b.leave", "b.release"}));
+}
+
+TEST_F(EngineTest, SingleTouchModeIgnoresASecondFinger) {
+  runner.Step();
+  Button(Scene().Root(), "b", {0, 0}, {20, 20}, &log);
+  engine.multiTouch = false;
+  log.clear();
+  runner.TouchDown({0, 0}, 1);
+  runner.TouchDown({0, 0}, 2);
+  runner.TouchUp({0, 0}, 2);
+  runner.TouchUp({0, 0}, 1);
+  runner.Step();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b.click"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "b.press"), 1);
+}
+
+TEST_F(EngineTest, SliderFollowsTheFingerWithinItsRange) {
+  runner.Step();
+  Node* s = Scene().Root().CreateChild("slider");
+  s->AddTouch().size = {100, 10};
+  s->slider = std::make_unique<bf::SliderComponent>();
+  s->slider->minValue = 0;
+  s->slider->maxValue = 100;
+  s->slider->wholeNumbers = true;
+  std::vector<float> seen;
+  s->slider->onValueChanged = [&](float v) { seen.push_back(v); };
+  runner.TouchDown({0, 0});
+  runner.Step();
+  runner.TouchMove({25, 0});
+  runner.Step();
+  runner.TouchMove({500, 0});  // beyond the end clamps
+  runner.Step();
+  EXPECT_EQ(seen, (std::vector<float>{50, 75, 100}));
+}
+
+TEST_F(EngineTest, TextFieldTakesTypedTextUpToItsLength) {
+  runner.Step();
+  Node* f = Scene().Root().CreateChild("field");
+  f->AddTouch().size = {60, 10};
+  f->textField = std::make_unique<bf::TextFieldComponent>();
+  f->textField->maxLength = 4;
+  std::string ended;
+  f->textField->onEndEdit = [&](const std::string& s) { ended = s; };
+  runner.Tap({0, 0});
+  runner.Step();
+  EXPECT_TRUE(engine.TextInputActive());
+  engine.QueueText("ゆうしゃX");
+  engine.QueueBackspace();
+  engine.QueueText("!");
+  engine.QueueTextConfirm();
+  runner.Step();
+  EXPECT_EQ(f->textField->text, "ゆうし!");
+  EXPECT_EQ(ended, "ゆうし!");
+  EXPECT_FALSE(engine.TextInputActive());
+}
+
+TEST(NodeTest, CloneIsADeepIndependentCopy) {
+  Node tmpl("coin");
+  tmpl.position = {3, 4};
+  tmpl.AddImage().color = bf::Color::Rgb255(255, 0, 0);
+  int clicks = 0;
+  tmpl.AddTouch().onClick = [&](const bf::TouchEventData&) { ++clicks; };
+  tmpl.CreateChild("shine")->AddText("*");
+  Node pool("pool");
+  Node* a = tmpl.Instantiate(&pool);
+  Node* b = tmpl.Instantiate(&pool);
+  a->position.x = 50;
+  a->image->color.a = 0;
+  a->Find("shine")->text->text = "changed";
+  EXPECT_EQ(pool.Children().size(), 2u);
+  EXPECT_EQ(b->position, (Vec2{3, 4}));
+  EXPECT_EQ(b->image->color.a, 1.0f);
+  EXPECT_EQ(b->Find("shine")->text->text, "*");
+  EXPECT_EQ(tmpl.Find("shine")->text->text, "*");
+  EXPECT_EQ(a->Parent(), &pool);
+  b->touch->onClick({});
+  EXPECT_EQ(clicks, 1);  // callbacks come along with the copy
+}
+
+TEST(NodeTest, FindWalksNamesAndActiveFollowsParents) {
+  Node root("root");
+  Node* menu = root.CreateChild("MENU");
+  Node* list = menu->CreateChild("LIST");
+  Node* line = list->CreateChild("LINE");
+  EXPECT_EQ(root.Find("LINE"), line);
+  EXPECT_EQ(root.Find("MENU/LIST/LINE"), line);
+  EXPECT_EQ(root.Find("LIST/MENU"), nullptr);
+  menu->SetActive(false);
+  EXPECT_FALSE(line->ActiveInHierarchy());
+  EXPECT_TRUE(line->active);
+}
+
+TEST(ScriptTest, ParsesEventsAndRejectsBadLines) {
+  std::vector<bf::ScriptEvent> ev;
+  std::string err;
+  ASSERT_TRUE(bf::ParseScript("# start\n1.5 tap 10 -20\n0.5 key back\n2 screenshot out.png\n3 quit # end\n\n", ev, err)) << err;
+  ASSERT_EQ(ev.size(), 4u);
+  EXPECT_EQ(ev[0].kind, bf::ScriptEvent::Kind::KeyPress);  // sorted by time
+  EXPECT_EQ(ev[1].position, (Vec2{10, -20}));
+  EXPECT_EQ(ev[2].arg, "out.png");
+  const char* bad[] = {"x tap 1 2", "1 tap 1", "1 fly", "1 key sideways", "-1 pause", "1 screenshot", "nan pause"};
+  for (const char* line : bad) {
+    std::vector<bf::ScriptEvent> e;
+    std::string msg;
+    EXPECT_FALSE(bf::ParseScript(std::string("0 pause\n") + line, e, msg)) << line;
+    EXPECT_NE(msg.find("line 2"), std::string::npos) << msg;
+  }
+}
+
+TEST(ScriptTest, EventsApplyOnTheFirstFrameAtOrAfterTheirTime) {
+  Engine engine;
+  std::vector<std::string> log;
+  engine.RegisterScene("A", [&] { return std::make_unique<ProbeScene>("A", &log); });
+  engine.LoadScene("A");
+  bf::HeadlessRunner runner(engine);
+  std::vector<bf::ScriptEvent> ev;
+  std::string err;
+  ASSERT_TRUE(bf::ParseScript("0.05 pause\n", ev, err));
+  runner.SetScript(ev);
+  runner.RunFrames(3);  // frames start at 0, 1/60, 2/60 s: not yet
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A.Pause"), 0);
+  runner.RunFrames(1);  // starts at 3/60 = 0.05 s
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A.Pause"), 1);
+}

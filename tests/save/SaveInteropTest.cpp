@@ -1,0 +1,201 @@
+// Save files against the reference serializer: the C# program in data/SaveInterop.cs, built with
+// mcs and run with mono, writes records that we must read with every value intact, and reads
+// the records we write, which must come out with every value intact and serialise again to
+// the very same bytes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "save/SaveFormat.h"
+#include "save/SystemSaveData.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The member list as the C# program prints it: one name=value line per member.
+struct DumpVisitor {
+  std::string& out;
+  void operator()(std::string_view name, int32_t& v) { Line(name, std::to_string(v)); }
+  void operator()(std::string_view name, bool& v) { Line(name, v ? "true" : "false"); }
+  void operator()(std::string_view name, SaveString& v) { Line(name, v ? "\"" + *v + "\"" : "null"); }
+  void operator()(std::string_view name, IntArray& v) {
+    if (!v) return Line(name, "null");
+    std::string s = "[";
+    for (size_t i = 0; i < v->size(); ++i) s += (i ? "," : "") + std::to_string((*v)[i]);
+    Line(name, s + "]");
+  }
+  void Line(std::string_view name, const std::string& value) {
+    out.append(name).append("=").append(value).append("\n");
+  }
+};
+
+template <class T>
+std::string Dump(T& record) {
+  std::string out = "class=" + std::string(T::kClassName) + "\n";
+  DumpVisitor v{out};
+  record.VisitFields(v);
+  return out;
+}
+
+// Fills every member: ints across the whole range, arrays with the given lengths in member
+// order (-1 = null), every string with `text`.
+struct FillVisitor {
+  uint32_t state;
+  std::vector<int> lengths;
+  SaveString text;
+  size_t nextArray = 0;
+
+  int32_t Next() {
+    state = state * 1664525u + 1013904223u;
+    uint32_t v = state ^ (state >> 13);
+    return static_cast<int32_t>(state % 5 == 0 ? v : v % 100000);
+  }
+  void operator()(std::string_view, int32_t& v) { v = Next(); }
+  void operator()(std::string_view, bool& v) { v = (Next() & 1) != 0; }
+  void operator()(std::string_view, SaveString& v) { v = text; }
+  void operator()(std::string_view, IntArray& v) {
+    int n = lengths.empty() ? -1 : lengths[nextArray++ % lengths.size()];
+    if (n < 0) {
+      v.reset();
+      return;
+    }
+    v.emplace(static_cast<size_t>(n));
+    for (auto& x : *v) x = Next();
+    if (n > 1) {
+      v->front() = INT32_MIN;
+      v->back() = INT32_MAX;
+    }
+  }
+};
+
+template <class T>
+T Filled(uint32_t seed, std::vector<int> lengths, SaveString text = std::nullopt) {
+  T record;
+  FillVisitor v{seed, std::move(lengths), std::move(text)};
+  record.VisitFields(v);
+  return record;
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(p, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Reads a file as record class T and returns its dump, or "error: ..." when it does not load.
+template <class T>
+std::string LoadAndDump(const std::vector<uint8_t>& bytes) {
+  T record;
+  std::string error;
+  if (!SaveFormat::Read(bytes, record, error)) return "error: " + error;
+  return Dump(record);
+}
+
+// Record classes by the prefix of the case names.
+const std::map<std::string, std::function<std::string(const std::vector<uint8_t>&)>>& Loaders() {
+  static const std::map<std::string, std::function<std::string(const std::vector<uint8_t>&)>> m = {
+      {"system", LoadAndDump<SystemSaveData>},
+  };
+  return m;
+}
+
+class SaveInterop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (std::system("command -v mcs >/dev/null 2>&1 && command -v mono >/dev/null 2>&1") != 0) return;
+    char tmpl[] = "/tmp/bf_save_interop_XXXXXX";
+    if (!mkdtemp(tmpl)) return;
+    sDir = new fs::path(tmpl);
+    std::string cmd = "mcs -nologo -out:'" + (*sDir / "Assembly-CSharp.exe").string() + "' '" +
+                      std::string(BF_TEST_DATA_DIR) + "/SaveInterop.cs' > '" + (*sDir / "mcs.log").string() + "' 2>&1";
+    sCompiled = std::system(cmd.c_str()) == 0;
+  }
+  static void TearDownTestSuite() {
+    if (sDir) {
+      std::error_code ec;
+      fs::remove_all(*sDir, ec);
+      delete sDir;
+      sDir = nullptr;
+    }
+  }
+  void SetUp() override {
+    if (!sDir) GTEST_SKIP() << "mcs or mono is not installed";
+    ASSERT_TRUE(sCompiled) << ReadText(*sDir / "mcs.log");
+  }
+  static int Mono(const std::string& mode, const fs::path& dir) {
+    fs::create_directories(dir);
+    std::string cmd = "mono '" + (*sDir / "Assembly-CSharp.exe").string() + "' " + mode + " '" + dir.string() + "'";
+    return std::system(cmd.c_str());
+  }
+
+  static fs::path* sDir;
+  static bool sCompiled;
+};
+
+fs::path* SaveInterop::sDir = nullptr;
+bool SaveInterop::sCompiled = false;
+
+TEST_F(SaveInterop, FilesOfTheReferenceSerializerLoadIntact) {
+  fs::path dir = *sDir / "from_mono";
+  ASSERT_EQ(Mono("write", dir), 0);
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".bytes") continue;
+    std::string stem = entry.path().stem().string();
+    std::string prefix = stem.substr(0, stem.find('_'));
+    auto loader = Loaders().find(prefix);
+    if (loader == Loaders().end()) continue;  // a record class the game does not have yet
+    SCOPED_TRACE(stem);
+    fs::path txt = entry.path();
+    txt.replace_extension(".txt");
+    EXPECT_EQ(loader->second(ReadBytes(entry.path())), ReadText(txt));
+    ++checked;
+  }
+  EXPECT_GE(checked, 5);
+}
+
+TEST_F(SaveInterop, OurFilesLoadIntactInTheReferenceSerializer) {
+  fs::path dir = *sDir / "to_mono";
+  fs::create_directories(dir);
+  std::map<std::string, std::pair<std::string, std::vector<uint8_t>>> written;  // stem -> dump, bytes
+  auto add = [&](const std::string& stem, auto record) {
+    written[stem] = {Dump(record), SaveFormat::Write(record)};
+    WriteBytes(dir / (stem + ".bytes"), written[stem].second);
+  };
+  SystemSaveData fresh;
+  add("system_fresh", fresh);
+  add("system_full_en", Filled<SystemSaveData>(1, {182, 104, 57}, std::string("Player")));
+  add("system_full_ja", Filled<SystemSaveData>(2, {182, 104, 57}, std::string("ふわとこゆうしゃ")));
+  add("system_null", Filled<SystemSaveData>(3, {-1}, std::nullopt));
+  add("system_short", Filled<SystemSaveData>(4, {0, 1, 150}, std::string("")));
+  add("system_kana", Filled<SystemSaveData>(5, {-1, 104, 2}, std::string("ｿｰﾄﾞﾏﾝ \"Ünï\" 🐉")));
+
+  ASSERT_EQ(Mono("dump", dir), 0);
+  for (const auto& [stem, expected] : written) {
+    SCOPED_TRACE(stem);
+    EXPECT_EQ(ReadText(dir / (stem + ".mono.txt")), expected.first);
+    EXPECT_EQ(ReadBytes(dir / (stem + ".mono.bytes")), expected.second)
+        << "the reference serializer writes these values differently";
+  }
+}
+
+}  // namespace

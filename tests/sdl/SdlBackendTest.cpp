@@ -1,0 +1,141 @@
+// The SDL2 window and the headless back end show the very same pixels.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/Font.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/sdl/SdlPlatform.h"
+
+namespace {
+
+// A small scene: two sprites from a sheet, English and Japanese text, a button that turns a
+// lamp green when clicked, and a half-filled bar.
+class DemoScene : public bf::Scene {
+ public:
+  DemoScene() : bf::Scene("Demo") {
+    bf::RgbaImage img;
+    img.width = 16;
+    img.height = 8;
+    img.pixels.resize(16 * 8 * 4);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 16; ++x) {
+        uint8_t* p = &img.pixels[(y * 16 + x) * 4];
+        bool second = x >= 8;
+        bool ring = (x % 8 == 0 || x % 8 == 7 || y == 0 || y == 7);
+        p[0] = second ? 60 : 240;
+        p[1] = ring ? 250 : 90;
+        p[2] = second ? 230 : 40;
+        p[3] = (x % 8 + y) % 5 == 0 ? 0 : 255;
+      }
+    const bf::Sheet* sheet = bf::Resources::AddSheet("Test/demo8x8", img, 8, 8);
+    bf::Node& root = Root();
+    for (int i = 0; i < 2; ++i) {
+      bf::Node* s = root.CreateChild("sprite");
+      s->AddImage(bf::Picture{sheet, i});
+      s->position = {-30.0f + 60 * i, 100};
+      s->scale = {2, 2};
+      s->rotation = i == 1 ? 90.0f : 0.0f;
+    }
+    root.CreateChild("en")->AddText("Hello, hero!").color = bf::Color::Rgb255(247, 216, 74);
+    root.Find("en")->position = {0, 60};
+    root.CreateChild("ja")->AddText("ゆうしゃ ﾌﾜﾄｺ 勇者").color = bf::Color::Rgb255(92, 182, 232);
+    root.Find("ja")->position = {0, 45};
+    bf::Node* bar = root.CreateChild("bar");
+    bar->position = {0, 0};
+    bf::ImageComponent& bi = bar->AddImage();
+    bi.size = {100, 6};
+    bi.color = bf::Color::Rgb255(200, 48, 60);
+    bi.fillMethod = bf::FillMethod::Horizontal;
+    bi.fillAmount = 0.5f;
+    lamp = root.CreateChild("lamp");
+    lamp->position = {0, -40};
+    lamp->AddImage().size = {20, 20};
+    lamp->image->color = bf::Color::Rgb255(106, 106, 142);
+    bf::Node* button = root.CreateChild("button");
+    button->position = {0, -90};
+    button->AddImage().size = {60, 20};
+    button->image->color = bf::Color::Rgb255(42, 110, 176);
+    button->AddTouch().onClick = [this](const bf::TouchEventData&) { lamp->image->color = bf::Color::Rgb255(124, 204, 72); };
+    button->CreateChild("label")->AddText("PUSH");
+  }
+  bf::Node* lamp = nullptr;
+};
+
+bool LabelFontPresent() { return bf::Font::Default() != nullptr; }
+
+bf::RgbaImage HeadlessFrame(bool click) {
+  bf::Engine engine;
+  engine.RegisterScene("Demo", [] { return std::make_unique<DemoScene>(); });
+  engine.LoadScene("Demo");
+  bf::HeadlessRunner runner(engine);
+  runner.Step();
+  if (click) runner.Tap({0, -90});
+  runner.RunFrames(3);
+  return engine.FrameBufferRef().ToImage();
+}
+
+}  // namespace
+
+TEST(SdlBackend, WindowShowsTheHeadlessPixels) {
+  ASSERT_TRUE(LabelFontPresent()) << "the baked label font is missing";
+  bf::Engine engine;
+  engine.RegisterScene("Demo", [] { return std::make_unique<DemoScene>(); });
+  bf::SdlPlatform platform;
+  bf::SdlOptions opt;
+  opt.windowWidth = engine.CanvasWidth() * 3;
+  opt.windowHeight = engine.CanvasHeight() * 3;
+  if (!platform.Open(engine, opt)) {
+    if (std::getenv("CI")) FAIL() << "no display for the SDL window (CI runs the tests under xvfb-run)";
+    GTEST_SKIP() << "no display";
+  }
+  engine.LoadScene("Demo");
+  platform.SetReadBack(true);
+  ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+
+  auto compare = [&](const bf::RgbaImage& want) {
+    const bf::RgbaImage& win = platform.WindowPixels();
+    int scale = platform.PresentScale();
+    ASSERT_EQ(scale, 3);
+    int ox = (win.width - want.width * scale) / 2, oy = (win.height - want.height * scale) / 2;
+    int diffs = 0;
+    for (int y = 0; y < want.height; ++y)
+      for (int x = 0; x < want.width; ++x)
+        for (int k = 0; k < scale * scale; ++k) {  // every pixel of the block
+          int wx = ox + x * scale + k % scale, wy = oy + y * scale + k / scale;
+          const uint8_t* a = &win.pixels[(static_cast<size_t>(wy) * win.width + wx) * 4];
+          const uint8_t* b = &want.pixels[(static_cast<size_t>(y) * want.width + x) * 4];
+          if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) {
+            if (++diffs <= 5)
+              ADD_FAILURE() << "pixel " << x << "," << y << " window " << int(a[0]) << "," << int(a[1]) << ","
+                            << int(a[2]) << " headless " << int(b[0]) << "," << int(b[1]) << "," << int(b[2]);
+          }
+        }
+    EXPECT_EQ(diffs, 0);
+  };
+  compare(HeadlessFrame(false));
+
+  // A click through SDL's own mouse events, at the window pixel of the button's centre.
+  int scale = platform.PresentScale();
+  int wx = engine.CanvasWidth() * scale / 2, wy = (engine.CanvasHeight() / 2 + 90) * scale;
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = wx;
+    e.button.y = wy;
+    e.button.windowID = 0;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+  }
+  ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+  bf::RgbaImage clicked = HeadlessFrame(true);
+  compare(clicked);
+  bf::SavePng(BF_BINARY_DIR "/sdl_demo.png", clicked);
+  // The lamp really changed.
+  const uint8_t* lamp = &clicked.pixels[((160 + 40) * clicked.width + 90) * 4];
+  EXPECT_EQ(lamp[1], 204);
+}

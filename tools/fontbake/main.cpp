@@ -1,0 +1,244 @@
+// fontbake: renders the misaki pixel font without anti-aliasing.
+//
+//   fontbake atlas FONT.ttf OUT.png OUT.txt
+//       the text atlas of labels: every glyph the font has in 8 x 8 cells, 64 a row, white on
+//       transparent, and the glyph list "<codepoint hex> <cell> <advance px>" per line
+//   fontbake sheet FONT.ttf font_6x8|font_8x9 OUT.png
+//       the letters, digits, punctuation and half-width katakana of a bitmap-font sheet at their
+//       glyph numbers, 16 cells a row; the mark glyphs are drawn by hand and added by pixbake
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "presentation/AsciiMaster.h"
+#include "tools/pixbake/ArtCatalog.h"
+
+// A private copy of the PNG writer.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include "stb_image_write.h"
+#pragma GCC diagnostic pop
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPixelSize = 8;
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> px;
+  void Resize(int w, int h) {
+    width = w, height = h;
+    px.assign(static_cast<size_t>(w) * h * 4, 0);
+  }
+  void Set(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    uint8_t* p = &px[(static_cast<size_t>(y) * width + x) * 4];
+    p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+  }
+  uint8_t Alpha(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return px[(static_cast<size_t>(y) * width + x) * 4 + 3];
+  }
+};
+
+bool Save(const std::string& path, const Image& img) {
+  std::error_code ec;
+  fs::path p(path);
+  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+  std::string tmp = path + ".tmp";
+  if (!stbi_write_png(tmp.c_str(), img.width, img.height, 4, img.px.data(), img.width * 4)) return false;
+  fs::rename(tmp, path, ec);
+  return !ec;
+}
+
+// One rendered glyph: an 8 x 8 grid of set pixels on the font's baseline, and its advance.
+struct Bitmap {
+  bool on[kPixelSize][kPixelSize] = {};
+  int advance = 0;
+  bool Empty() const {
+    for (const auto& row : on)
+      for (bool b : row)
+        if (b) return false;
+    return true;
+  }
+};
+
+class Face {
+ public:
+  bool Open(const std::string& path) {
+    if (FT_Init_FreeType(&mLib)) return false;
+    if (FT_New_Face(mLib, path.c_str(), 0, &mFace)) return false;
+    if (FT_Set_Pixel_Sizes(mFace, 0, kPixelSize)) return false;
+    mAscender = static_cast<int>(mFace->size->metrics.ascender >> 6);
+    return true;
+  }
+  ~Face() {
+    if (mFace) FT_Done_Face(mFace);
+    if (mLib) FT_Done_FreeType(mLib);
+  }
+  FT_Face Get() const { return mFace; }
+
+  bool Render(FT_UInt glyphIndex, Bitmap& out) const {
+    if (FT_Load_Glyph(mFace, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) return false;
+    FT_GlyphSlot slot = mFace->glyph;
+    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO && slot->bitmap.rows > 0) return false;
+    out = Bitmap{};
+    out.advance = std::clamp(static_cast<int>(slot->advance.x >> 6), 0, kPixelSize);
+    const FT_Bitmap& bm = slot->bitmap;
+    for (unsigned y = 0; y < bm.rows; ++y)
+      for (unsigned x = 0; x < bm.width; ++x) {
+        const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
+        if (!(row[x >> 3] & (0x80 >> (x & 7)))) continue;
+        int px = slot->bitmap_left + static_cast<int>(x);
+        int py = mAscender - slot->bitmap_top + static_cast<int>(y);
+        if (px >= 0 && px < kPixelSize && py >= 0 && py < kPixelSize) out.on[py][px] = true;
+      }
+    return true;
+  }
+
+ private:
+  FT_Library mLib = nullptr;
+  FT_Face mFace = nullptr;
+  int mAscender = 0;
+};
+
+int Atlas(const std::string& ttf, const std::string& pngPath, const std::string& listPath) {
+  Face face;
+  if (!face.Open(ttf)) {
+    std::cerr << "fontbake: cannot open " << ttf << "\n";
+    return 1;
+  }
+  // Every mapped code point; code points sharing one glyph share its cell.
+  std::vector<std::pair<FT_ULong, FT_UInt>> codes;
+  FT_UInt gi = 0;
+  for (FT_ULong c = FT_Get_First_Char(face.Get(), &gi); gi != 0; c = FT_Get_Next_Char(face.Get(), c, &gi))
+    codes.push_back({c, gi});
+  std::map<FT_UInt, std::pair<int, Bitmap>> cells;  // glyph index -> cell, bitmap
+  std::vector<std::tuple<FT_ULong, int, int>> list;
+  for (const auto& [code, glyph] : codes) {
+    auto it = cells.find(glyph);
+    if (it == cells.end()) {
+      Bitmap bm;
+      if (!face.Render(glyph, bm)) continue;
+      it = cells.emplace(glyph, std::make_pair(static_cast<int>(cells.size()), bm)).first;
+    }
+    list.emplace_back(code, it->second.first, it->second.second.advance);
+  }
+  const int perRow = 64;
+  int count = static_cast<int>(cells.size());
+  Image img;
+  img.Resize(perRow * kPixelSize, std::max(1, (count + perRow - 1) / perRow) * kPixelSize);
+  for (const auto& [glyph, cb] : cells) {
+    const auto& [cell, bm] = cb;
+    int ox = (cell % perRow) * kPixelSize, oy = (cell / perRow) * kPixelSize;
+    for (int y = 0; y < kPixelSize; ++y)
+      for (int x = 0; x < kPixelSize; ++x)
+        if (bm.on[y][x]) img.Set(ox + x, oy + y, 255, 255, 255, 255);
+  }
+  if (!Save(pngPath, img)) {
+    std::cerr << "fontbake: cannot write " << pngPath << "\n";
+    return 1;
+  }
+  std::ofstream out(listPath + ".tmp");
+  out << "# misaki gothic 8px: <codepoint hex> <cell index> <advance px>; cells 8x8, 64 a row\n";
+  for (const auto& [code, cell, adv] : list) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%04lX %d %d\n", static_cast<unsigned long>(code), cell, adv);
+    out << line;
+  }
+  out.close();
+  std::error_code ec;
+  fs::rename(listPath + ".tmp", listPath, ec);
+  if (!out || ec) {
+    std::cerr << "fontbake: cannot write " << listPath << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+// Glyph sheets. font_6x8: the 4-dot-wide misaki glyph in white, one column in from the left,
+// drawn 5 apart. font_8x9: the same glyph in white with a one-dot ink outline, drawn 4 apart so
+// that the outlines of neighbours overlap; it reads on any background (damage numbers).
+int Sheet(const std::string& ttf, const std::string& name, const std::string& pngPath) {
+  artcat::SheetInfo sheet = artcat::DescribeSheet(name);
+  if (sheet.kind != artcat::Kind::GLYPH) {
+    std::cerr << "fontbake: " << name << " is not a glyph sheet\n";
+    return 2;
+  }
+  bool outlined = name == "font_8x9";
+  Face face;
+  if (!face.Open(ttf)) {
+    std::cerr << "fontbake: cannot open " << ttf << "\n";
+    return 1;
+  }
+  auto entries = artcat::Entries(sheet);
+  int count = artcat::MinimumCount(entries);
+  const int cols = 16, cw = sheet.cellW, ch = sheet.cellH;
+  Image img;
+  img.Resize(cols * cw, (count + cols - 1) / cols * ch);
+  int missing = 0;
+  for (const auto& [text, glyphNo] : AsciiMaster::CHAR_MAP()) {
+    char32_t c = artcat::detail::Decode(text);
+    if (c == U' ' || artcat::detail::GlyphMeaning(c)) continue;
+    FT_UInt gi = FT_Get_Char_Index(face.Get(), c);
+    Bitmap bm;
+    if (gi == 0 || !face.Render(gi, bm) || bm.Empty()) {
+      std::cerr << "fontbake: the font has no glyph for U+" << std::hex << static_cast<unsigned>(c) << std::dec
+                << "\n";
+      ++missing;
+      continue;
+    }
+    int ox = (glyphNo % cols) * cw + (outlined ? 2 : 1), oy = (glyphNo / cols) * ch + (outlined ? 1 : 0);
+    for (int y = 0; y < kPixelSize; ++y)
+      for (int x = 0; x < kPixelSize; ++x)
+        if (bm.on[y][x]) img.Set(ox + x, oy + y, 255, 255, 255, 255);
+    if (outlined) {
+      // Ink (palette key 0) around every glyph dot, inside the cell.
+      int cx0 = (glyphNo % cols) * cw, cy0 = (glyphNo / cols) * ch;
+      std::vector<std::pair<int, int>> ring;
+      for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) {
+          if (img.Alpha(cx0 + x, cy0 + y)) continue;
+          bool near = false;
+          for (int dy = -1; dy <= 1 && !near; ++dy)
+            for (int dx = -1; dx <= 1 && !near; ++dx) {
+              int nx = x + dx, ny = y + dy;
+              if (nx < 0 || ny < 0 || nx >= cw || ny >= ch) continue;
+              near = img.Alpha(cx0 + nx, cy0 + ny) == 255 &&
+                     img.px[((static_cast<size_t>(cy0 + ny) * img.width) + cx0 + nx) * 4] == 255;
+            }
+          if (near) ring.push_back({cx0 + x, cy0 + y});
+        }
+      for (auto [x, y] : ring) img.Set(x, y, 0x14, 0x0f, 0x1c, 255);
+    }
+  }
+  if (!Save(pngPath, img)) {
+    std::cerr << "fontbake: cannot write " << pngPath << "\n";
+    return 1;
+  }
+  return missing ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> a(argv + 1, argv + argc);
+  if (a.size() == 4 && a[0] == "atlas") return Atlas(a[1], a[2], a[3]);
+  if (a.size() == 4 && a[0] == "sheet") return Sheet(a[1], a[2], a[3]);
+  std::cerr << "usage: fontbake atlas FONT.ttf OUT.png OUT.txt\n"
+               "       fontbake sheet FONT.ttf font_6x8|font_8x9 OUT.png\n";
+  return 2;
+}
