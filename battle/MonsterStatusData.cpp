@@ -5,11 +5,22 @@
 
 #include "battle/GameCalcUtil.h"
 #include "battle/RandomManager.h"
+#include "data/GameConst.h"
 #include "data/MonsterParamMaster.h"
+#include "engine/Log.h"
 
 MonsterStatusData::MonsterStatusData() : mMonsterParam(MonsterParamMaster::GetParam(MonsterId::ZERO)) {}
 
 void MonsterStatusData::InitMonsterStatusData(int32_t monsterId, int32_t level, bool bossFlg) {
+  // Levels are floor numbers (a pet keeps the one it joined with). Outside 1..END_FLOOR the
+  // growth turns negative or the 32-bit products overflow, so such a level (a damaged save)
+  // is held at the nearest end.
+  if (level < 1 || level > GameConst::END_FLOOR) {
+    const int32_t held = std::clamp(level, 1, GameConst::END_FLOOR);
+    bf::Log::Format("MonsterStatusData: level %d of monster %d out of range, using %d", level,
+                    monsterId, held);
+    level = held;
+  }
   const float grow = GameCalcUtil::CalcMonstersGrowRatio(level);
   mMonsterParam = MonsterParamMaster::GetParam(monsterId);
   mLevel = level;

@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/GameCalcUtil.h"
+#include "battle/HeroStatusData.h"
 #include "battle/RandomManager.h"
 #include "data/GameConst.h"
+#include "data/JobParamData.h"
+#include "data/MonsterParamData.h"
+#include "data/ShieldParamMaster.h"
+#include "data/WeaponParamMaster.h"
 
 namespace {
 
@@ -21,6 +27,69 @@ int32_t CountUp(int32_t& counter) {
 }
 
 }  // namespace
+
+void PlayerSaveData::InitPlayerSaveData(const JobParamData& jobParam) {
+  mRandomSeed = 0;
+  mStageBgmId = jobParam.GetStageBgmId();
+  mAutoPointArray.reset();
+  mPrevEnterDir = 0;
+  mMoveDistance = 0;
+  mCurrentFloor = 0;
+  mMaxFloor = 0;
+  mKillNum = 0;
+  mDeathNum = 0;
+  mJobChangeNum = 0;
+  mPlayTime = 0;
+  mClearTime = 0;
+  mCoinNum = 0;
+  mAutoPointNum = 0;
+  mJobId = jobParam.mJobId;
+  mWeaponId = jobParam.GetStartEquipWeaponId();
+  mShieldId = jobParam.GetStartEquipShieldId();
+  mPetId = MonsterId::ZERO;
+  const WeaponParamData& weapon = WeaponParamMaster::GetParam(static_cast<WeaponId::ID>(mWeaponId));
+  const ShieldParamData& shield = ShieldParamMaster::GetParam(static_cast<ShieldId::ID>(mShieldId));
+  mAttackRatio = weapon.GetAttackRatio();
+  mGuardRatio = shield.GetGuardRatio();
+  mMagicRatio = weapon.GetMagicRatio();
+  mPetLevel = 1;
+  mPetCount = 0;
+  mLevel = 1;
+  mCurrentExp = 0;
+  mNextLevelExp = GameCalcUtil::CalcLevelUpExp(1);
+  mHpNow = jobParam.GetStartHpRatio() * 10;
+  mHpMax = jobParam.GetStartHpRatio() * 10;
+  mStPtFree = 0;
+  mStPtStr = jobParam.GetStartStatusPoint(StatusTypeId::STR);
+  mStPtVit = jobParam.GetStartStatusPoint(StatusTypeId::VIT);
+  mStPtInt = jobParam.GetStartStatusPoint(StatusTypeId::INT);
+  mStPtSpd = jobParam.GetStartStatusPoint(StatusTypeId::SPD);
+  mStPtLuk = jobParam.GetStartStatusPoint(StatusTypeId::LUK);
+  ResetRandomSeed();
+}
+
+void PlayerSaveData::SyncHeroStatusData(const HeroStatusData& heroSt) {
+  mJobId = heroSt.mJobParam->mJobId;
+  mWeaponId = heroSt.mWeaponParam->mWeaponId;
+  mShieldId = heroSt.mShieldParam->mShieldId;
+  mPetId = heroSt.mPetParam->mMonsterId;
+  mAttackRatio = heroSt.mAttackRatio;
+  mGuardRatio = heroSt.mGuardRatio;
+  mMagicRatio = heroSt.mMagicRatio;
+  mPetLevel = heroSt.mPetLevel;
+  mPetCount = heroSt.mPetCount;
+  mLevel = heroSt.mLevel;
+  mCurrentExp = heroSt.mCurrentExp;
+  mNextLevelExp = heroSt.mNextLevelExp;
+  mHpMax = heroSt.mHpMax;
+  mHpNow = heroSt.mHpNow;
+  mStPtFree = heroSt.mFreeStatusPoint;
+  mStPtStr = heroSt.GetStatusPoint(StatusTypeId::STR);
+  mStPtVit = heroSt.GetStatusPoint(StatusTypeId::VIT);
+  mStPtInt = heroSt.GetStatusPoint(StatusTypeId::INT);
+  mStPtSpd = heroSt.GetStatusPoint(StatusTypeId::SPD);
+  mStPtLuk = heroSt.GetStatusPoint(StatusTypeId::LUK);
+}
 
 // A stored id outside 0..NUM-1 (a damaged file) reads as the first member, negative values
 // included, so no caller ever indexes a table with it.

@@ -7,6 +7,7 @@
 #include "battle/MonsterStatusData.h"
 #include "battle/RandomManager.h"
 #include "data/MonsterParamMaster.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -180,6 +181,33 @@ TEST_F(MonsterStatusDataTest, HpRatio) {
   EXPECT_EQ(status.CalcHpRatio(), 0.0f);
   status.mHpMax = -4;
   EXPECT_EQ(status.CalcHpRatio(), 0.0f);
+}
+
+// A level outside the floors (only a damaged save can bring one) is held at the nearest end
+// instead of giving negative or wrapped-round values.
+TEST_F(MonsterStatusDataTest, LevelsOutsideTheFloorsAreHeldAtTheEnds) {
+  const struct {
+    int32_t level, used;
+  } cases[] = {{0, 1}, {-7, 1}, {INT32_MIN, 1}, {100000, 99999}, {INT32_MAX, 99999}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    bf::LogCapture log;
+    MonsterStatusData status, expected;
+    status.InitMonsterStatusData(MonsterId::KINGMACHINE, c.level, true);
+    expected.InitMonsterStatusData(MonsterId::KINGMACHINE, c.used, true);
+    EXPECT_EQ(status.mLevel, c.used);
+    EXPECT_EQ(status.mHpMax, expected.mHpMax);
+    EXPECT_GT(status.mHpMax, 0);
+    EXPECT_EQ(status.mAttackPower, expected.mAttackPower);
+    EXPECT_EQ(status.mExp, expected.mExp);
+    EXPECT_GT(status.mExp, 0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+  }
+  bf::LogCapture quiet;
+  MonsterStatusData status;
+  status.InitMonsterStatusData(MonsterId::KINGMACHINE, 99999, true);
+  EXPECT_EQ(status.mHpMax, 1017953880);  // 199598.8 x 170 -> 33931796, times 30
+  EXPECT_TRUE(quiet.Lines().empty());
 }
 
 // Re-initialising for a new monster forgets the old damage.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/RandomManager.h"
 #include "data/ShieldParamMaster.h"
@@ -468,6 +469,34 @@ TEST_F(EquipmentTableTest, EveryShieldKeepsTheTableInvariants) {
   }
   EXPECT_EQ(low, 80);
   EXPECT_EQ(high, 400);
+}
+
+// Dearer goods serve better: split each table (ZERO aside) into four price bands; the mean worth
+// of a band, ratios plus a share for every option level, rises from band to band.
+template <class Master, class Worth>
+void ExpectWorthRisesWithPrice(Worth worth) {
+  std::vector<double> values;
+  for (const auto& [id, row] : Master::GetParamMap()) {
+    if (static_cast<int32_t>(id) != 0) values.push_back(worth(row));
+  }
+  double previous = 0;
+  for (std::size_t band = 0; band < 4; ++band) {
+    const std::size_t first = band * values.size() / 4, last = (band + 1) * values.size() / 4;
+    double sum = 0;
+    for (std::size_t i = first; i < last; ++i) sum += values[i];
+    const double mean = sum / static_cast<double>(last - first);
+    EXPECT_GT(mean, previous * 1.1) << "price band " << band;
+    previous = mean;
+  }
+}
+
+TEST_F(EquipmentTableTest, DearerEquipmentIsWorthMoreOnAverage) {
+  ExpectWorthRisesWithPrice<WeaponParamMaster>([](const WeaponParamData& row) {
+    return row.GetAttackRatio() + row.GetMagicRatio() / 2.0 + 20.0 * OptionLevelSum(row);
+  });
+  ExpectWorthRisesWithPrice<ShieldParamMaster>([](const ShieldParamData& row) {
+    return row.GetGuardRatio() + 50.0 * OptionLevelSum(row);
+  });
 }
 
 // For a budget, the shop draws every row it affords (ZERO aside) and nothing else.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/JobParamMaster.h"
 #include "save/PlayerSaveData.h"
 
 namespace {
@@ -238,5 +239,78 @@ TEST(PlayerSaveData, NewSeedsAlwaysHaveNineDigits) {
     data.ResetRandomSeed();
     EXPECT_GE(data.mRandomSeed, 100000000);
     EXPECT_LE(data.mRandomSeed, 999999999);
+  }
+}
+
+TEST(PlayerSaveData, NewGameTakesTheJobsStartValues) {
+  struct Case {
+    JobId::ID job;
+    StageBgmId::ID bgm;
+    int32_t hp;
+    int32_t str, vit, intel, spd, luk;
+    WeaponId::ID weapon;
+    ShieldId::ID shield;
+    int32_t attackRatio, guardRatio, magicRatio;
+  };
+  const Case cases[] = {
+      {JobId::KNIGHT, StageBgmId::BRAVE, 160, 4, 4, 2, 2, 3, WeaponId::LONGSWORD,
+       ShieldId::BRONZESHIELD, 150, 150, 0},
+      {JobId::MONK, StageBgmId::TRIAL, 200, 4, 5, 1, 4, 1, WeaponId::GLOVE, ShieldId::MITT, 90,
+       80, 0},
+      {JobId::PIRATE, StageBgmId::BRAVE, 160, 4, 3, 2, 2, 4, WeaponId::PISTOL, ShieldId::BUCKLER,
+       100, 100, 80},
+      {JobId::SHAMAN, StageBgmId::ANXIETY, 90, 2, 1, 6, 2, 4, WeaponId::STONEROD,
+       ShieldId::STRAWDOLL, 120, 80, 120},
+      // The fallback row of an empty slot.
+      {JobId::ZERO, StageBgmId::BRAVE, 140, 3, 3, 3, 3, 3, WeaponId::ZERO, ShieldId::ZERO, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    PlayerSaveData data;
+    // A record left over from another run: everything must be overwritten.
+    data.mPrevEnterDir = 1;
+    data.mMoveDistance = data.mCurrentFloor = data.mMaxFloor = data.mKillNum = 7;
+    data.mDeathNum = data.mJobChangeNum = data.mPlayTime = data.mClearTime = data.mCoinNum = 7;
+    data.mAutoPointNum = 3;
+    data.mAutoPointArray = std::vector<int32_t>{1, 2, 3};
+    data.mLevel = 50;
+    data.mCurrentExp = 9;
+    data.mStPtFree = 4;
+    data.mPetId = MonsterId::BAT;
+    data.mPetLevel = 20;
+    data.mPetCount = 3;
+
+    data.InitPlayerSaveData(JobParamMaster::GetParam(c.job));
+    EXPECT_EQ(data.mJobId, c.job);
+    EXPECT_EQ(data.mStageBgmId, c.bgm) << c.job;
+    EXPECT_EQ(data.mHpMax, c.hp) << c.job;
+    EXPECT_EQ(data.mHpNow, c.hp) << c.job;
+    EXPECT_EQ(data.mStPtStr, c.str) << c.job;
+    EXPECT_EQ(data.mStPtVit, c.vit) << c.job;
+    EXPECT_EQ(data.mStPtInt, c.intel) << c.job;
+    EXPECT_EQ(data.mStPtSpd, c.spd) << c.job;
+    EXPECT_EQ(data.mStPtLuk, c.luk) << c.job;
+    EXPECT_EQ(data.mWeaponId, c.weapon) << c.job;
+    EXPECT_EQ(data.mShieldId, c.shield) << c.job;
+    EXPECT_EQ(data.mAttackRatio, c.attackRatio) << c.job;
+    EXPECT_EQ(data.mGuardRatio, c.guardRatio) << c.job;
+    EXPECT_EQ(data.mMagicRatio, c.magicRatio) << c.job;
+    EXPECT_EQ(data.mLevel, 1) << c.job;
+    EXPECT_EQ(data.mCurrentExp, 0) << c.job;
+    EXPECT_EQ(data.mNextLevelExp, 20) << c.job;
+    EXPECT_EQ(data.mStPtFree, 0) << c.job;
+    EXPECT_EQ(data.mPetId, MonsterId::ZERO) << c.job;
+    EXPECT_EQ(data.mPetLevel, 1) << c.job;
+    EXPECT_EQ(data.mPetCount, 0) << c.job;
+    for (int32_t PlayerSaveData::*zeroed :
+         {&PlayerSaveData::mPrevEnterDir, &PlayerSaveData::mMoveDistance,
+          &PlayerSaveData::mCurrentFloor, &PlayerSaveData::mMaxFloor, &PlayerSaveData::mKillNum,
+          &PlayerSaveData::mDeathNum, &PlayerSaveData::mJobChangeNum, &PlayerSaveData::mPlayTime,
+          &PlayerSaveData::mClearTime, &PlayerSaveData::mCoinNum,
+          &PlayerSaveData::mAutoPointNum}) {
+      EXPECT_EQ(data.*zeroed, 0) << c.job;
+    }
+    EXPECT_FALSE(data.mAutoPointArray.has_value()) << c.job;
+    EXPECT_GE(data.mRandomSeed, 100000000) << c.job;
+    EXPECT_LE(data.mRandomSeed, 999999999) << c.job;
   }
 }

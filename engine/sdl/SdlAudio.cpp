@@ -1,0 +1,172 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+
+namespace bf {
+
+class SdlSource;
+
+struct SdlAudioDevice::Shared {
+  bool open = false;
+  bool startedSubsystem = false;
+  std::map<std::string, Mix_Chunk*> chunks;  // null for a clip that failed to load
+  std::vector<const SdlSource*> owner;       // which source last started a play on each channel
+  std::vector<uint64_t> started;             // when (in plays counted) each channel's play began
+  std::vector<bool> looping;                 // whether each channel's play repeats
+  uint64_t plays = 0;
+
+  Mix_Chunk* Load(const std::string& resourcePath) {
+    auto found = chunks.find(resourcePath);
+    if (found != chunks.end()) return found->second;
+    Mix_Chunk* chunk = nullptr;
+    if (resourcePath.empty()) {
+      Log::Line("audio: no clip for an empty resource path");
+    } else {
+      const std::string file = AssetPath(resourcePath, ".wav");
+      chunk = Mix_LoadWAV(file.c_str());
+      if (!chunk)
+        Log::Format("audio: clip %s not loaded (%s: %s); it stays silent", resourcePath.c_str(), file.c_str(),
+                    Mix_GetError());
+    }
+    chunks.emplace(resourcePath, chunk);
+    return chunk;
+  }
+
+  // A channel for a new play: a free one, else the oldest play that does not repeat (so a burst
+  // of effects never cuts the music), else the oldest play of all.
+  int TakeChannel() {
+    int ch = Mix_GroupAvailable(-1);
+    if (ch >= 0) return ch;
+    for (int pass = 0; pass < 2 && ch < 0; ++pass) {
+      uint64_t oldest = UINT64_MAX;
+      for (size_t i = 0; i < owner.size(); ++i) {
+        if (pass == 0 && looping[i]) continue;
+        if (started[i] < oldest) {
+          oldest = started[i];
+          ch = static_cast<int>(i);
+        }
+      }
+    }
+    if (ch >= 0) Mix_HaltChannel(ch);
+    return ch;
+  }
+
+  bool Owns(int ch, const SdlSource* s) const {
+    return ch >= 0 && static_cast<size_t>(ch) < owner.size() && owner[ch] == s && Mix_Playing(ch);
+  }
+};
+
+class SdlSource : public AudioSource {
+ public:
+  SdlSource(const std::string& path, std::shared_ptr<SdlAudioDevice::Shared> shared)
+      : AudioSource(path), mShared(std::move(shared)) {
+    if (mShared->open) mChunk = mShared->Load(path);
+  }
+  ~SdlSource() override {
+    Stop();
+    if (mShared->open)
+      for (auto& o : mShared->owner)
+        if (o == this) o = nullptr;
+  }
+
+  void SetVolume(float volume) override {
+    AudioSource::SetVolume(volume);
+    if (!mShared->open) return;
+    for (size_t ch = 0; ch < mShared->owner.size(); ++ch)
+      if (mShared->Owns(static_cast<int>(ch), this)) Mix_Volume(static_cast<int>(ch), MixVolume());
+  }
+  void Play() override {
+    Stop();
+    Start(mLoop ? -1 : 0);
+  }
+  void PlayOneShot() override { Start(0); }
+  void Stop() override {
+    if (!mShared->open) return;
+    for (size_t ch = 0; ch < mShared->owner.size(); ++ch)
+      if (mShared->Owns(static_cast<int>(ch), this)) Mix_HaltChannel(static_cast<int>(ch));
+  }
+  bool IsPlaying() const override {
+    if (!mShared->open) return false;
+    for (size_t ch = 0; ch < mShared->owner.size(); ++ch)
+      if (mShared->Owns(static_cast<int>(ch), this)) return true;
+    return false;
+  }
+
+ private:
+  int MixVolume() const { return static_cast<int>(mVolume * MIX_MAX_VOLUME + 0.5f); }
+
+  void Start(int loops) {
+    if (!mShared->open || !mChunk) return;
+    int ch = mShared->TakeChannel();
+    if (ch < 0 || static_cast<size_t>(ch) >= mShared->owner.size()) return;
+    Mix_Volume(ch, MixVolume());
+    if (Mix_PlayChannel(ch, mChunk, loops) < 0) {
+      Log::Format("audio: cannot play %s: %s", mResourcePath.c_str(), Mix_GetError());
+      return;
+    }
+    mShared->owner[ch] = this;
+    mShared->started[ch] = ++mShared->plays;
+    mShared->looping[ch] = loops != 0;
+  }
+
+  std::shared_ptr<SdlAudioDevice::Shared> mShared;
+  Mix_Chunk* mChunk = nullptr;
+};
+
+SdlAudioDevice::SdlAudioDevice() : mShared(std::make_shared<Shared>()) {}
+
+SdlAudioDevice::~SdlAudioDevice() { Close(); }
+
+bool SdlAudioDevice::Open(const Settings& s) {
+  if (mShared->open) return true;
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Format("audio: no sound output (%s); the game runs silent", SDL_GetError());
+      return false;
+    }
+    mShared->startedSubsystem = true;
+  }
+  if (Mix_OpenAudio(s.frequency, AUDIO_S16SYS, s.channels, s.chunkSize) != 0) {
+    Log::Format("audio: no sound output (%s); the game runs silent", Mix_GetError());
+    if (mShared->startedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mShared->startedSubsystem = false;
+    return false;
+  }
+  int n = Mix_AllocateChannels(s.mixChannels > 0 ? s.mixChannels : 32);
+  mShared->owner.assign(static_cast<size_t>(n), nullptr);
+  mShared->started.assign(static_cast<size_t>(n), 0);
+  mShared->looping.assign(static_cast<size_t>(n), false);
+  mShared->open = true;
+  return true;
+}
+
+bool SdlAudioDevice::IsOpen() const { return mShared->open; }
+
+void SdlAudioDevice::Close() {
+  if (!mShared->open) return;
+  Mix_HaltChannel(-1);
+  for (auto& [path, chunk] : mShared->chunks)
+    if (chunk) Mix_FreeChunk(chunk);
+  mShared->chunks.clear();
+  mShared->owner.clear();
+  mShared->started.clear();
+  mShared->looping.clear();
+  Mix_CloseAudio();
+  if (mShared->startedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mShared->startedSubsystem = false;
+  mShared->open = false;
+}
+
+std::unique_ptr<AudioSource> SdlAudioDevice::CreateSource(const std::string& resourcePath) {
+  return std::make_unique<SdlSource>(resourcePath, mShared);
+}
+
+}  // namespace bf

@@ -1,0 +1,48 @@
+#pragma once
+// The desktop audio device over SDL2_mixer: one Mix_Chunk per clip (loaded on first use and kept
+// for the run), every play on a mixer channel of its own, so one-shots sound on top of each other
+// and a looping play repeats sample-exact. When every channel is busy a new play takes the channel
+// of the oldest play that does not repeat, so a burst of effects never cuts the music.
+//
+// Use: after SDL_Init (with or without SDL_INIT_AUDIO; Open starts the audio subsystem itself)
+//   static bf::SdlAudioDevice audio;
+//   if (audio.Open()) bf::AudioDevice::Set(&audio);
+// Without a usable sound card Open returns false and logs why; the game then stays silent.
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+
+namespace bf {
+
+class SdlAudioDevice : public AudioDevice {
+ public:
+  struct Settings {
+    int frequency = 44100;
+    int channels = 2;        // output channels (stereo)
+    int chunkSize = 1024;    // frames per mixer callback
+    int mixChannels = 32;    // plays that can sound at once
+  };
+
+  SdlAudioDevice();
+  ~SdlAudioDevice() override;
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+  // Opens the sound output; false (and one log line) when there is none.
+  bool Open(const Settings& settings);
+  bool Open() { return Open(Settings{}); }
+  bool IsOpen() const;
+  // Stops every play, frees the clips and closes the output; sources made earlier go silent.
+  // Also done by the destructor.
+  void Close();
+
+  std::unique_ptr<AudioSource> CreateSource(const std::string& resourcePath) override;
+
+  struct Shared;
+
+ private:
+  std::shared_ptr<Shared> mShared;
+};
+
+}  // namespace bf

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlAudio.h"
+
+namespace {
+
+// SDL's "dummy" audio driver mixes without a sound card, so these run on any machine.
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mRoot = bf::AssetRoot();
+    bf::SetAssetRoot(BF_DEFAULT_ASSET_DIR);
+  }
+  void TearDown() override {
+    bf::SetAssetRoot(mRoot);
+    ::unsetenv("SDL_AUDIODRIVER");
+  }
+  std::string mRoot;
+};
+
+TEST_F(SdlAudioTest, PlaysStopsAndLayersBakedClips) {
+  bf::SdlAudioDevice audio;
+  ASSERT_TRUE(audio.Open());
+  EXPECT_TRUE(audio.IsOpen());
+  auto music = audio.CreateSource("Sounds/bgm_camp");
+  auto coin = audio.CreateSource("Sounds/se_get_coin");
+  music->SetLoop(true);
+  music->SetVolume(0.5f);
+  music->Play();
+  coin->PlayOneShot();
+  coin->PlayOneShot();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(coin->IsPlaying());
+  music->Play();  // restarts on its own channel; the coins go on
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(coin->IsPlaying());
+  music->Stop();
+  EXPECT_FALSE(music->IsPlaying());
+  EXPECT_TRUE(coin->IsPlaying());
+  coin->Stop();
+  EXPECT_FALSE(coin->IsPlaying());
+
+  // sources outliving the device go quiet instead of touching a closed mixer
+  music->Play();
+  audio.Close();
+  EXPECT_FALSE(music->IsPlaying());
+  music->Play();
+  music->SetVolume(1.0f);
+  EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST_F(SdlAudioTest, MissingClipLogsOnceAndPlaysNothing) {
+  bf::SdlAudioDevice audio;
+  ASSERT_TRUE(audio.Open());
+  bf::LogCapture cap;
+  bf::Log::SetStderr(false);
+  auto a = audio.CreateSource("Sounds/not_baked");
+  auto b = audio.CreateSource("Sounds/not_baked");
+  bf::Log::SetStderr(true);
+  a->Play();
+  b->PlayOneShot();
+  EXPECT_FALSE(a->IsPlaying());
+  EXPECT_FALSE(b->IsPlaying());
+  EXPECT_EQ(cap.Lines().size(), 1u);
+  EXPECT_TRUE(cap.Contains("Sounds/not_baked"));
+}
+
+TEST_F(SdlAudioTest, ABurstOfEffectsNeverCutsTheMusic) {
+  bf::SdlAudioDevice audio;
+  bf::SdlAudioDevice::Settings s;
+  s.mixChannels = 4;
+  ASSERT_TRUE(audio.Open(s));
+  auto music = audio.CreateSource("Sounds/bgm_boss");
+  music->SetLoop(true);
+  music->Play();
+  auto hit = audio.CreateSource("Sounds/se_blow1");
+  for (int i = 0; i < 10; ++i) hit->PlayOneShot();
+  EXPECT_TRUE(hit->IsPlaying());
+  EXPECT_TRUE(music->IsPlaying()) << "the effects took each other's channels, not the music's";
+  hit->Stop();
+  EXPECT_TRUE(music->IsPlaying());
+}
+
+TEST_F(SdlAudioTest, NoSoundOutputIsReportedNotFatal) {
+  ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  bf::SdlAudioDevice audio;
+  bf::LogCapture cap;
+  bf::Log::SetStderr(false);
+  EXPECT_FALSE(audio.Open());
+  bf::Log::SetStderr(true);
+  EXPECT_FALSE(audio.IsOpen());
+  EXPECT_TRUE(cap.Contains("no sound output"));
+  auto s = audio.CreateSource("Sounds/se_ok");
+  s->Play();
+  EXPECT_FALSE(s->IsPlaying());
+}
+
+}  // namespace

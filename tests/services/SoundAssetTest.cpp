@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "data/SoundId.h"
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "services/AudioManager.h"
+
+namespace {
+
+enum class Kind { EFFECT, MUSIC, JINGLE };
+
+Kind KindOf(SoundId::ID id) {
+  switch (id) {
+    case SoundId::BGM_BRAVE:
+    case SoundId::BGM_BOSS:
+    case SoundId::BGM_SHOP:
+    case SoundId::BGM_TRIAL:
+    case SoundId::BGM_MYSTERY:
+    case SoundId::BGM_CHALLENGE:
+    case SoundId::BGM_ANXIETY:
+    case SoundId::BGM_CAMP:
+      return Kind::MUSIC;
+    case SoundId::JINGLE_VICTORY:
+    case SoundId::JINGLE_LEVELUP:
+    case SoundId::JINGLE_REVIVAL:
+    case SoundId::JINGLE_WARNING:
+      return Kind::JINGLE;
+    default:
+      return Kind::EFFECT;
+  }
+}
+
+struct ClipStats {
+  double seconds = 0, peak = 0, rmsDb = 0;
+  int fullScale = 0;  // samples at the limits: a sign of clipping
+  uint64_t hash = 1469598103934665603ull;
+};
+
+ClipStats Measure(const bf::AudioClip& c) {
+  ClipStats s;
+  s.seconds = c.Seconds();
+  double sumSq = 0;
+  for (int16_t v : c.samples) {
+    double a = std::abs(static_cast<double>(v));
+    s.peak = std::max(s.peak, a / 32768.0);
+    sumSq += (v / 32768.0) * (v / 32768.0);
+    if (v >= 32767 || v <= -32767) ++s.fullScale;
+    s.hash = (s.hash ^ static_cast<uint16_t>(v)) * 1099511628211ull;
+  }
+  s.rmsDb = 10.0 * std::log10(std::max(sumSq / std::max<size_t>(1, c.samples.size()), 1e-12));
+  return s;
+}
+
+// The step from the last frame back to the first, against the steps of the music on either
+// side of the seam: a clean loop jumps no more than the music does there from sample to sample.
+void ExpectSeamlessLoop(const bf::AudioClip& c, const std::string& what) {
+  const size_t ch = static_cast<size_t>(c.channels), n = c.Frames(), window = 220;
+  ASSERT_GT(n, 2 * window) << what;
+  auto medianStep = [&](size_t from, size_t to, size_t k) {
+    std::vector<int> steps;
+    for (size_t i = from + 1; i < to; ++i) steps.push_back(std::abs(c.samples[i * ch + k] - c.samples[(i - 1) * ch + k]));
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    return steps[steps.size() / 2];
+  };
+  for (size_t k = 0; k < ch; ++k) {
+    const int local = std::max(medianStep(0, window, k), medianStep(n - window, n, k));
+    const int wrap = std::abs(c.samples[k] - c.samples[(n - 1) * ch + k]);
+    EXPECT_LE(wrap, std::max(4 * local, 32)) << what << " channel " << k << " clicks where it loops";
+  }
+}
+
+class SoundAssetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mRoot = bf::AssetRoot();
+    bf::SetAssetRoot(BF_DEFAULT_ASSET_DIR);
+  }
+  void TearDown() override { bf::SetAssetRoot(mRoot); }
+  std::string mRoot;
+};
+
+TEST_F(SoundAssetTest, EverySoundHasItsOwnAudibleCleanClip) {
+  std::map<uint64_t, int> seen;
+  std::vector<double> effectRms;
+  std::map<int, double> musicRms;
+  for (int i = 1; i < SoundId::NUM; ++i) {
+    const auto id = static_cast<SoundId::ID>(i);
+    const std::string path = SoundId::GetResourcePath(id);
+    ASSERT_FALSE(path.empty()) << i;
+    const std::string file = bf::AssetPath(path, ".wav");
+    bf::AudioClip clip;
+    std::string why;
+    ASSERT_TRUE(bf::LoadWavFile(file, clip, &why)) << file << ": " << why;
+    const ClipStats s = Measure(clip);
+    const std::string what = path + " (" + std::to_string(i) + ")";
+
+    EXPECT_TRUE(clip.sampleRate == 44100 || clip.sampleRate == 22050) << what;
+    EXPECT_GT(s.peak, 0.1) << what << " is (nearly) silent";
+    EXPECT_LT(s.peak, 0.9) << what << " is too hot";
+    EXPECT_EQ(s.fullScale, 0) << what << " clips";
+    auto [it, fresh] = seen.emplace(s.hash, i);
+    EXPECT_TRUE(fresh) << what << " sounds exactly like id " << it->second;
+
+    const int16_t* last = &clip.samples[clip.samples.size() - static_cast<size_t>(clip.channels)];
+    switch (KindOf(id)) {
+      case Kind::MUSIC:
+        EXPECT_GE(s.seconds, 15.0) << what;
+        EXPECT_LE(s.seconds, 40.0) << what;
+        ExpectSeamlessLoop(clip, what);
+        musicRms[i] = s.rmsDb;
+        break;
+      case Kind::JINGLE:
+        EXPECT_GE(s.seconds, 0.8) << what;
+        EXPECT_LE(s.seconds, 8.0) << what;
+        for (int c = 0; c < clip.channels; ++c) EXPECT_LT(std::abs(last[c]), 200) << what << " stops on a step";
+        break;
+      case Kind::EFFECT:
+        EXPECT_GE(s.seconds, 0.02) << what;
+        EXPECT_LE(s.seconds, 2.0) << what;
+        for (int c = 0; c < clip.channels; ++c) EXPECT_LT(std::abs(last[c]), 200) << what << " stops on a step";
+        effectRms.push_back(s.rmsDb);
+        break;
+    }
+  }
+  // music sits under the effects
+  ASSERT_FALSE(effectRms.empty());
+  std::sort(effectRms.begin(), effectRms.end());
+  const double medianEffect = effectRms[effectRms.size() / 2];
+  for (const auto& [id, rms] : musicRms)
+    EXPECT_LT(rms, medianEffect - 3.0) << SoundId::GetResourcePath(static_cast<SoundId::ID>(id)) << " is as loud as the effects";
+}
+
+// The manager over the headless device with a folder that has no clips: every play is logged
+// once per clip and sounds nothing; nothing breaks.
+TEST_F(SoundAssetTest, MissingClipsLogOnceAndPlayNothing) {
+  namespace fs = std::filesystem;
+  const fs::path empty = fs::temp_directory_path() / ("bf_no_sounds_" + std::to_string(::getpid()));
+  fs::create_directories(empty);
+  bf::SetAssetRoot(empty.string());
+  bf::HeadlessAudioDevice audio;
+  bf::FakeDevice device;
+  bf::AudioDevice::Set(&audio);
+  bf::Device::Set(&device);
+  AudioManager::ResetInstance();
+  audio.SetCapture(true);
+
+  bf::LogCapture cap;
+  bf::Log::SetStderr(false);
+  for (int k = 0; k < 3; ++k) {
+    device.runSeconds = k;
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    AudioManager::Instance().PlayBgm(SoundId::BGM_CAMP, true);
+    audio.Advance(0.1);
+  }
+  bf::Log::SetStderr(true);
+
+  int okLines = 0, campLines = 0;
+  for (const auto& l : cap.Lines()) {
+    if (l.find("Sounds/se_ok") != std::string::npos) ++okLines;
+    if (l.find("Sounds/bgm_camp") != std::string::npos) ++campLines;
+  }
+  EXPECT_EQ(okLines, 1);
+  EXPECT_EQ(campLines, 1);
+  EXPECT_EQ(audio.Count(bf::HeadlessAudioDevice::Event::PLAY_ONE_SHOT), 3);
+  for (const auto& e : audio.Events()) EXPECT_FALSE(e.hasClip);
+  EXPECT_EQ(audio.ActiveVoices(), 0u);
+  ASSERT_FALSE(audio.Captured().empty());
+  EXPECT_TRUE(std::all_of(audio.Captured().begin(), audio.Captured().end(), [](int16_t v) { return v == 0; }));
+  EXPECT_EQ(AudioManager::Instance().GetBgm(), SoundId::BGM_CAMP);
+
+  AudioManager::ResetInstance();
+  bf::AudioDevice::Set(nullptr);
+  bf::Device::Set(nullptr);
+  fs::remove_all(empty);
+}
+
+// A short scripted stretch of play through the headless device and the real clips: the
+// coin, then the shop music under it, mixed without overflow.
+TEST_F(SoundAssetTest, RealClipsMixThroughTheHeadlessDevice) {
+  bf::HeadlessAudioDevice audio;
+  bf::FakeDevice device;
+  bf::AudioDevice::Set(&audio);
+  bf::Device::Set(&device);
+  AudioManager::ResetInstance();
+  audio.SetCapture(true);
+
+  AudioManager::Instance().PlayBgm(SoundId::BGM_SHOP, true);
+  AudioManager::Instance().PlayOneShotSe(SoundId::SE_GET_COIN);
+  for (int f = 0; f < 60; ++f) {
+    device.runSeconds = f / 60.0;
+    audio.Advance(1.0 / 60.0);
+  }
+  EXPECT_EQ(audio.Captured().size(), 2u * 44100u);
+  int16_t peak = 0;
+  for (int16_t v : audio.Captured()) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
+  EXPECT_GT(peak, 1000);
+  EXPECT_LT(peak, 32767);
+  EXPECT_EQ(audio.ActiveVoices(), 1u) << "the coin has rung out, the music goes on";
+
+  AudioManager::ResetInstance();
+  bf::AudioDevice::Set(nullptr);
+  bf::Device::Set(nullptr);
+}
+
+}  // namespace
