@@ -345,11 +345,7 @@ int Contact(const std::string& sheetPath, const std::string& outPath, std::strin
 
 int List(const std::string& sheetName) {
   artcat::SheetInfo sheet = artcat::DescribeSheet(sheetName);
-  if (!artcat::NamesAvailable(sheet.kind)) {
-    std::cout << "# " << sheetName << ": plain cell numbers";
-    if (sheet.kind != artcat::Kind::PLAIN) std::cout << " (its table is not in this build yet)";
-    std::cout << "\n";
-  }
+  if (!artcat::NamesAvailable(sheet.kind)) std::cout << "# " << sheetName << ": plain cell numbers\n";
   for (const auto& e : artcat::Entries(sheet))
     std::cout << e.index << "\t= " << e.key << "\t" << e.label << (e.required ? "" : "\t(optional)") << "\n";
   return 0;
