@@ -7,6 +7,7 @@ the shield sit at the same place for every job:
   head rows 4-11 (eyes at columns 9 and 12, rows 7-8), mouth at (11..12, 10),
   front hand at (14, 14-15), feet on the bottom row."""
 import os, sys
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixgen import Canvas, write_sheet
 

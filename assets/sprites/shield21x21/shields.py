@@ -5,6 +5,7 @@ The shield picture is laid over the hero body at the same origin, so each
 shield sits where the hero holds it: centred around (10, 13), in front of the
 torso, at most 12 pixels wide and 13 tall."""
 import os, sys
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'body21x21'))
 from pixgen import Canvas, write_sheet
 
