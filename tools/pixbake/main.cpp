@@ -164,8 +164,7 @@ bool CellEmpty(const pix::Image& img, int sx, int sy, int w, int h) {
 
 int ScaleFor(int cellW, int cellH) {
   int edge = std::max(cellW, cellH);
-  if (edge >= 64) return 1;
-  return std::clamp(64 / edge, 1, 6);
+  return std::clamp(96 / std::max(edge, 1), 1, 6);
 }
 
 const pix::Rgba kText{236, 236, 236, 255}, kDim{150, 150, 170, 255}, kMissing{255, 80, 80, 255},
