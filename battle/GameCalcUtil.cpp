@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "battle/HeroStatusData.h"
 #include "battle/RandomManager.h"
+#include "data/ShieldParamMaster.h"
+#include "data/WeaponParamMaster.h"
 
 int32_t GameCalcUtil::Round2Int(float src) {
   const float v = src + 0.50001f;
@@ -115,4 +118,34 @@ int32_t GameCalcUtil::CalcMagicValue(int32_t intPt, int32_t ratio) {
   }
   const int32_t v = Round2Int(static_cast<float>(intPt * ratio) * 0.01f);
   return v < 1 ? 1 : v;
+}
+
+namespace {
+
+// The hero's equipment rows; a hero without a row is treated as holding the ZERO row.
+const WeaponParamData& HeroWeapon(const HeroStatusData& heroSt) {
+  return heroSt.mWeaponParam != nullptr ? *heroSt.mWeaponParam : WeaponParamMaster::GetParam(WeaponId::ZERO);
+}
+
+const ShieldParamData& HeroShield(const HeroStatusData& heroSt) {
+  return heroSt.mShieldParam != nullptr ? *heroSt.mShieldParam : ShieldParamMaster::GetParam(ShieldId::ZERO);
+}
+
+int32_t MissingRatio(int32_t baseRatio, int32_t nowRatio) {
+  const int32_t missing = baseRatio - nowRatio;
+  return missing > 0 ? missing : 0;
+}
+
+}  // namespace
+
+int32_t GameCalcUtil::CalcWeaponPartsValue(const HeroStatusData& heroSt) {
+  return 10 + MissingRatio(HeroWeapon(heroSt).GetAttackRatio(), heroSt.mAttackRatio);
+}
+
+int32_t GameCalcUtil::CalcShieldPartsValue(const HeroStatusData& heroSt) {
+  return 5 + MissingRatio(HeroShield(heroSt).GetGuardRatio(), heroSt.mGuardRatio);
+}
+
+int32_t GameCalcUtil::CalcMagicStoneValue(const HeroStatusData& heroSt) {
+  return 5 + MissingRatio(HeroWeapon(heroSt).GetMagicRatio(), heroSt.mMagicRatio);
 }

@@ -38,4 +38,10 @@ struct GameCalcUtil {
   static int32_t CalcAttackValue(int32_t strPt, int32_t ratio);
   static int32_t CalcGuardValue(int32_t vitPt, int32_t ratio);
   static int32_t CalcMagicValue(int32_t intPt, int32_t ratio);
+
+  // Ratio points one repair item adds: a fixed part plus what the hero's worn equipment has
+  // lost against its base ratio. The shop price is half of it.
+  static int32_t CalcWeaponPartsValue(const HeroStatusData& heroSt);
+  static int32_t CalcShieldPartsValue(const HeroStatusData& heroSt);
+  static int32_t CalcMagicStoneValue(const HeroStatusData& heroSt);
 };

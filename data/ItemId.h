@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+class HeroStatusData;
+
 // The goods of the shop besides weapons and shields.
 struct ItemId {
   enum ID : int32_t {
@@ -46,4 +48,13 @@ struct ItemId {
   static std::string GetName(int32_t id, bool eng);
   // Help line of the item; "？？？" outside POTION_HP..MAGIC_STONE.
   static std::string GetHelp(int32_t id, bool eng);
+  // Effect line of the shop menu, the same in both languages, in bitmap-font text where "c",
+  // "e" and "g" are the attack, guard and magic marks; empty outside the table.
+  static std::string GetInfo(int32_t id, const HeroStatusData& hero);
+  // Price in carried coins; MAX_INT_VALUE outside the table.
+  static int32_t CalcPrice(int32_t id, const HeroStatusData& hero);
+
+ private:
+  // Potions grow dearer with every potion used; the priest's skill discounts them.
+  static int32_t CalcPotionPrice(const HeroStatusData& hero);
 };

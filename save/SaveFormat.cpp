@@ -35,6 +35,10 @@ constexpr int32_t ROOT_ID = 1;
 constexpr int32_t LIBRARY_ID = 2;
 // A save stream names its one library; the reference serializer may add a few more.
 constexpr size_t MAX_LIBRARIES = 16;
+// Members may share one string or array; the copies they get are limited to a fixed multiple
+// of the input so that a few bytes of references cannot demand a huge amount of memory.
+constexpr size_t COPY_BUDGET_PER_BYTE = 64;
+constexpr size_t COPY_BUDGET_BASE = 4096;
 
 std::string RecordName(uint8_t type) {
   static const char* const names[] = {
@@ -128,7 +132,7 @@ std::string SanitizeUtf8(std::string_view in) {
 class Decoder {
  public:
   Decoder(std::span<const uint8_t> bytes, const SaveSchema* schema)
-      : mBytes(bytes), mSchema(schema) {}
+      : mBytes(bytes), mSchema(schema), mCopyBudget(COPY_BUDGET_PER_BYTE * bytes.size() + COPY_BUDGET_BASE) {}
 
   bool Run(SaveObject& out);
   const std::string& Error() const { return mError; }
@@ -205,6 +209,7 @@ class Decoder {
   size_t mPos = 0;
   size_t mRecordStart = 0;
   std::string mError;
+  size_t mCopyBudget;
 
   int32_t mRootId = 0;
   std::vector<int32_t> mLibraries;
@@ -451,6 +456,10 @@ bool Decoder::Define(int32_t id, Defined&& value, SaveObject& out) {
 }
 
 bool Decoder::Assign(size_t memberIndex, const Defined& value, int32_t id, SaveObject& out) {
+  const size_t cost = std::visit(
+      [](const auto& v) { return v.size() * sizeof(v[0]) + sizeof(v); }, value);
+  if (cost > mCopyBudget) return Fail("references to object " + std::to_string(id) + " add up to more than the file can hold");
+  mCopyBudget -= cost;
   SaveValue& slot = out.values[memberIndex];
   if (auto* s = std::get_if<SaveString>(&slot)) {
     if (auto* v = std::get_if<std::string>(&value)) {

@@ -327,6 +327,24 @@ TEST(SaveFormat, EveryTruncationFailsCleanly) {
   }
 }
 
+// Thousands of members referring to one large array would each get a copy: the reader refuses
+// once the copies outgrow a fixed multiple of the file.
+TEST(SaveFormat, SharedReferencesCannotBlowUpMemory) {
+  const int members = 5000;
+  StreamBuilder b;
+  b.Header().Library(2, "L").U8(5).I32(1).Lps("Bomb").I32(members);
+  for (int i = 0; i < members; ++i) b.Lps("m");
+  for (int i = 0; i < members; ++i) b.U8(7);
+  for (int i = 0; i < members; ++i) b.U8(8);
+  b.I32(2);
+  for (int i = 0; i < members; ++i) b.Ref(3);
+  b.IntArray(3, std::vector<int32_t>(20000, 1)).End();
+  SaveObject object;
+  std::string error;
+  EXPECT_FALSE(SaveFormat::Decode(b.bytes, nullptr, object, error));
+  EXPECT_NE(error.find("more than the file can hold"), std::string::npos) << error;
+}
+
 TEST(SaveFormat, DetectsTheClassWithoutASchema) {
   ProbeRecord r = Sample();
   SaveObject object;

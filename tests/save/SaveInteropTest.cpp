@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "save/SaveFormat.h"
+#include "save/PlayerSaveData.h"
+#include "save/RecordSaveData.h"
 #include "save/SystemSaveData.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +116,8 @@ std::string LoadAndDump(const std::vector<uint8_t>& bytes) {
 const std::map<std::string, std::function<std::string(const std::vector<uint8_t>&)>>& Loaders() {
   static const std::map<std::string, std::function<std::string(const std::vector<uint8_t>&)>> m = {
       {"system", LoadAndDump<SystemSaveData>},
+      {"player", LoadAndDump<PlayerSaveData>},
+      {"record", LoadAndDump<RecordSaveData>},
   };
   return m;
 }
@@ -163,14 +167,14 @@ TEST_F(SaveInterop, FilesOfTheReferenceSerializerLoadIntact) {
     std::string stem = entry.path().stem().string();
     std::string prefix = stem.substr(0, stem.find('_'));
     auto loader = Loaders().find(prefix);
-    if (loader == Loaders().end()) continue;  // a record class the game does not have yet
+    ASSERT_NE(loader, Loaders().end()) << stem;
     SCOPED_TRACE(stem);
     fs::path txt = entry.path();
     txt.replace_extension(".txt");
     EXPECT_EQ(loader->second(ReadBytes(entry.path())), ReadText(txt));
     ++checked;
   }
-  EXPECT_GE(checked, 5);
+  EXPECT_GE(checked, 35);
 }
 
 TEST_F(SaveInterop, OurFilesLoadIntactInTheReferenceSerializer) {
@@ -188,6 +192,22 @@ TEST_F(SaveInterop, OurFilesLoadIntactInTheReferenceSerializer) {
   add("system_null", Filled<SystemSaveData>(3, {-1}, std::nullopt));
   add("system_short", Filled<SystemSaveData>(4, {0, 1, 150}, std::string("")));
   add("system_kana", Filled<SystemSaveData>(5, {-1, 104, 2}, std::string("ｿｰﾄﾞﾏﾝ \"Ünï\" 🐉")));
+  PlayerSaveData freshPlayer;
+  add("player_fresh", freshPlayer);
+  add("player_auto5", Filled<PlayerSaveData>(6, {5}));
+  add("player_auto3", Filled<PlayerSaveData>(7, {3}));
+  add("player_auto0", Filled<PlayerSaveData>(8, {0}));
+  add("player_null", Filled<PlayerSaveData>(9, {-1}));
+  RecordSaveData freshRecord;
+  add("record_fresh", freshRecord);
+  add("record_slot0", Filled<RecordSaveData>(10, {1, 1, 1, 1, 1, 1, 1, 1, 1, 21, 21}));
+  add("record_slot4", Filled<RecordSaveData>(11, {5, 5, 5, 5, 5, 5, 5, 5, 5, 21, 21}));
+  add("record_all_slots", Filled<RecordSaveData>(12, {20, 20, 20, 20, 20, 20, 20, 20, 20, 21, 21}));
+  add("record_old_jobs", Filled<RecordSaveData>(13, {2, 2, 2, 2, 2, 2, 2, 2, 2, 20, 20}));
+  for (int n = 1; n <= 20; ++n) {
+    add("record_slots" + std::to_string(n), Filled<RecordSaveData>(20 + n, {n, n, n, n, n, n, n, n, n, 21, 21}));
+  }
+  add("record_some_null", Filled<RecordSaveData>(14, {3, -1, 3, 0, 3, -1, 3, 3, 3, -1, 21}));
 
   ASSERT_EQ(Mono("dump", dir), 0);
   for (const auto& [stem, expected] : written) {

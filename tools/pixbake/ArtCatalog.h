@@ -4,9 +4,7 @@
 // glyphs, pet hearts) the list of cells with the key an artist writes for each one. Shared by
 // the sheet baker, the contact-sheet renderer and the art completeness test. Header only, so
 // that a test can use it without linking the tools.
-//
-// A table that is not part of the build yet simply contributes no names; numeric keys work for
-// every sheet regardless.
+// Numeric keys work for every sheet as well.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -15,34 +13,16 @@
 #include "presentation/AsciiMaster.h"
 #include "tools/pixbake/ArtNames.h"
 
-#if __has_include("data/MonsterParamMaster.h") && __has_include("data/MonsterId.h")
-#include "data/MonsterId.h"
-#include "data/MonsterParamMaster.h"
-#define BF_ART_HAVE_MONSTERS 1
-#endif
-#if __has_include("data/JobParamMaster.h") && __has_include("data/JobId.h")
+#include "data/EffectId.h"
+#include "data/ItemId.h"
 #include "data/JobId.h"
 #include "data/JobParamMaster.h"
-#define BF_ART_HAVE_JOBS 1
-#endif
-#if __has_include("data/WeaponParamMaster.h") && __has_include("data/WeaponId.h")
-#include "data/WeaponId.h"
-#include "data/WeaponParamMaster.h"
-#define BF_ART_HAVE_WEAPONS 1
-#endif
-#if __has_include("data/ShieldParamMaster.h") && __has_include("data/ShieldId.h")
+#include "data/MonsterId.h"
+#include "data/MonsterParamMaster.h"
 #include "data/ShieldId.h"
 #include "data/ShieldParamMaster.h"
-#define BF_ART_HAVE_SHIELDS 1
-#endif
-#if __has_include("data/ItemId.h")
-#include "data/ItemId.h"
-#define BF_ART_HAVE_ITEMS 1
-#endif
-#if __has_include("data/EffectId.h")
-#include "data/EffectId.h"
-#define BF_ART_HAVE_EFFECTS 1
-#endif
+#include "data/WeaponId.h"
+#include "data/WeaponParamMaster.h"
 
 namespace artcat {
 
@@ -116,32 +96,8 @@ inline const char* KindName(Kind k) {
   }
 }
 
-// Whether the table behind a sheet's names is part of this build.
-inline bool NamesAvailable(Kind k) {
-  switch (k) {
-#ifdef BF_ART_HAVE_MONSTERS
-    case Kind::MONSTER: return true;
-#endif
-#ifdef BF_ART_HAVE_JOBS
-    case Kind::BODY: return true;
-#endif
-#ifdef BF_ART_HAVE_WEAPONS
-    case Kind::WEAPON: return true;
-#endif
-#ifdef BF_ART_HAVE_SHIELDS
-    case Kind::SHIELD: return true;
-#endif
-#ifdef BF_ART_HAVE_ITEMS
-    case Kind::ITEM: return true;
-#endif
-#ifdef BF_ART_HAVE_EFFECTS
-    case Kind::EFFECT: return true;
-#endif
-    case Kind::GLYPH:
-    case Kind::PET_HEART: return true;
-    default: return false;
-  }
-}
+// Whether a sheet's cells have names (the others take plain numbers only).
+inline bool NamesAvailable(Kind k) { return k != Kind::PLAIN; }
 
 namespace detail {
 
@@ -200,9 +156,8 @@ inline const char* GlyphMeaning(char32_t c) {
   }
 }
 
-inline void AddMonsterEntries([[maybe_unused]] const SheetInfo& s,
-                              [[maybe_unused]] std::vector<Entry>& out) {
-#ifdef BF_ART_HAVE_MONSTERS
+inline void AddMonsterEntries(const SheetInfo& s,
+                              std::vector<Entry>& out) {
   auto add = [&](MonsterId::ID id, const char* name, bool required) {
     const auto& p = MonsterParamMaster::GetParam(id);
     if (static_cast<int>(p.GetSizeId()) != s.monsterSizeId) return;
@@ -215,11 +170,9 @@ inline void AddMonsterEntries([[maybe_unused]] const SheetInfo& s,
 #define BF_ART_X(n) add(MonsterId::n, #n, true);
   BF_ART_MONSTER_NAMES(BF_ART_X)
 #undef BF_ART_X
-#endif
 }
 
-inline void AddBodyEntries([[maybe_unused]] std::vector<Entry>& out) {
-#ifdef BF_ART_HAVE_JOBS
+inline void AddBodyEntries(std::vector<Entry>& out) {
   auto add = [&](JobId::ID id, const char* name, bool required) {
     int pic = static_cast<int>(JobParamMaster::GetParam(id).GetPicNo());
     for (int f = 0; f < 2; ++f)
@@ -230,39 +183,31 @@ inline void AddBodyEntries([[maybe_unused]] std::vector<Entry>& out) {
 #define BF_ART_X(n) add(JobId::n, #n, true);
   BF_ART_JOB_NAMES(BF_ART_X)
 #undef BF_ART_X
-#endif
   out.push_back({kBodyMouthIndex, "MOUTH", "MOUTH", true});
   out.push_back({kBodySweatIndex, "SWEAT", "SWEAT", true});
 }
 
-inline void AddWeaponEntries([[maybe_unused]] std::vector<Entry>& out) {
-#ifdef BF_ART_HAVE_WEAPONS
+inline void AddWeaponEntries(std::vector<Entry>& out) {
 #define BF_ART_X(n) \
   out.push_back({static_cast<int>(WeaponParamMaster::GetParam(WeaponId::n).GetPicNo()), #n, #n, true});
   BF_ART_WEAPON_NAMES(BF_ART_X)
 #undef BF_ART_X
-#endif
 }
 
-inline void AddShieldEntries([[maybe_unused]] std::vector<Entry>& out) {
-#ifdef BF_ART_HAVE_SHIELDS
+inline void AddShieldEntries(std::vector<Entry>& out) {
 #define BF_ART_X(n) \
   out.push_back({static_cast<int>(ShieldParamMaster::GetParam(ShieldId::n).GetPicNo()), #n, #n, true});
   BF_ART_SHIELD_NAMES(BF_ART_X)
 #undef BF_ART_X
-#endif
 }
 
-inline void AddItemEntries([[maybe_unused]] std::vector<Entry>& out) {
-#ifdef BF_ART_HAVE_ITEMS
+inline void AddItemEntries(std::vector<Entry>& out) {
 #define BF_ART_X(n) out.push_back({static_cast<int>(ItemId::n), #n, #n, true});
   BF_ART_ITEM_NAMES(BF_ART_X)
 #undef BF_ART_X
-#endif
 }
 
-inline void AddEffectEntries([[maybe_unused]] std::vector<Entry>& out) {
-#ifdef BF_ART_HAVE_EFFECTS
+inline void AddEffectEntries(std::vector<Entry>& out) {
   auto add = [&](EffectId::ID id, const char* name) {
     int base = static_cast<int>(EffectId::GetBasePicNo(id));
     // An effect that plays only its first picture needs no others.
@@ -274,7 +219,6 @@ inline void AddEffectEntries([[maybe_unused]] std::vector<Entry>& out) {
 #define BF_ART_X(n) add(EffectId::n, #n);
   BF_ART_EFFECT_NAMES(BF_ART_X)
 #undef BF_ART_X
-#endif
 }
 
 inline void AddGlyphEntries(std::vector<Entry>& out) {

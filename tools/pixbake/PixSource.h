@@ -261,9 +261,6 @@ inline std::string ResolveKey(const artcat::SheetInfo& sheet, const std::vector<
   if (sheet.kind == Kind::PLAIN) return "sheet '" + sheet.name + "' takes plain cell numbers, not '" + key + "'";
   if (sheet.kind == Kind::GLYPH)
     return "'" + key + "' is no glyph of the font (write the character in double quotes, e.g. = \"a\", or a number)";
-  if (!artcat::NamesAvailable(sheet.kind))
-    return std::string("this build has no ") + artcat::KindName(sheet.kind) + " table yet, so '" + key +
-           "' cannot be resolved: use a plain cell number for now";
   bool framed = sheet.kind == Kind::MONSTER || (sheet.kind == Kind::BODY && t.size() >= 1 && t[0] != "MOUTH" &&
                                                 t[0] != "SWEAT") || sheet.kind == Kind::EFFECT;
   if (framed && t.size() == 1) {

@@ -164,8 +164,7 @@ bool CellEmpty(const pix::Image& img, int sx, int sy, int w, int h) {
 
 int ScaleFor(int cellW, int cellH) {
   int edge = std::max(cellW, cellH);
-  if (edge >= 64) return 1;
-  return std::clamp(64 / edge, 1, 6);
+  return std::clamp(96 / std::max(edge, 1), 1, 6);
 }
 
 const pix::Rgba kText{236, 236, 236, 255}, kDim{150, 150, 170, 255}, kMissing{255, 80, 80, 255},
@@ -345,11 +344,7 @@ int Contact(const std::string& sheetPath, const std::string& outPath, std::strin
 
 int List(const std::string& sheetName) {
   artcat::SheetInfo sheet = artcat::DescribeSheet(sheetName);
-  if (!artcat::NamesAvailable(sheet.kind)) {
-    std::cout << "# " << sheetName << ": plain cell numbers";
-    if (sheet.kind != artcat::Kind::PLAIN) std::cout << " (its table is not in this build yet)";
-    std::cout << "\n";
-  }
+  if (!artcat::NamesAvailable(sheet.kind)) std::cout << "# " << sheetName << ": plain cell numbers\n";
   for (const auto& e : artcat::Entries(sheet))
     std::cout << e.index << "\t= " << e.key << "\t" << e.label << (e.required ? "" : "\t(optional)") << "\n";
   return 0;

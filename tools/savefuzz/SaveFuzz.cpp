@@ -5,6 +5,8 @@
 #include <span>
 
 #include "save/SaveFormat.h"
+#include "save/PlayerSaveData.h"
+#include "save/RecordSaveData.h"
 #include "save/SystemSaveData.h"
 
 namespace {
@@ -32,5 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::span<const uint8_t> bytes(data, size);
   Check(bytes, nullptr);
   Check(bytes, &SaveSchema::Of<SystemSaveData>());
+  Check(bytes, &SaveSchema::Of<PlayerSaveData>());
+  Check(bytes, &SaveSchema::Of<RecordSaveData>());
   return 0;
 }

@@ -64,17 +64,23 @@ class Canvas:
             y = y0 + (y1 - y0) * t
             self.ell(x, y, w / 2, w / 2, c)
 
+    def _box(self, cx, cy, rx, ry):
+        return (range(max(0, int(cy - ry) - 1), min(self.h, int(cy + ry) + 2)),
+                range(max(0, int(cx - rx) - 1), min(self.w, int(cx + rx) + 2)))
+
     def ell(self, cx, cy, rx, ry, c):
-        for y in range(self.h):
-            for x in range(self.w):
+        ys, xs = self._box(cx, cy, rx, ry)
+        for y in ys:
+            for x in xs:
                 dx = (x - cx) / max(rx, 0.01)
                 dy = (y - cy) / max(ry, 0.01)
                 if dx * dx + dy * dy <= 1.0:
                     self.p(x, y, c)
 
     def ring(self, cx, cy, rx, ry, c, t=1.0):
-        for y in range(self.h):
-            for x in range(self.w):
+        ys, xs = self._box(cx, cy, rx, ry)
+        for y in ys:
+            for x in xs:
                 dx = (x - cx) / max(rx, 0.01)
                 dy = (y - cy) / max(ry, 0.01)
                 d = math.sqrt(dx * dx + dy * dy)
@@ -82,7 +88,9 @@ class Canvas:
                     self.p(x, y, c)
 
     def poly(self, pts, c):
-        for y in range(self.h):
+        y0 = max(0, int(min(p[1] for p in pts)) - 1)
+        y1 = min(self.h, int(max(p[1] for p in pts)) + 2)
+        for y in range(y0, y1):
             yc = y + 0.5
             xs = []
             for i in range(len(pts)):
@@ -91,7 +99,7 @@ class Canvas:
                     xs.append(x0 + (yc - y0) * (x1 - x0) / (y1 - y0))
             xs.sort()
             for i in range(0, len(xs) - 1, 2):
-                for x in range(self.w):
+                for x in range(max(0, int(xs[i]) - 1), min(self.w, int(xs[i + 1]) + 2)):
                     if xs[i] <= x + 0.5 <= xs[i + 1]:
                         self.p(x, y, c)
 

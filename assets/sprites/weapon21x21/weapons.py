@@ -7,6 +7,7 @@ swing or point it forwards (to the right). Edged heads (axes, scythes) face
 right so they lead the swing. Thrown weapons (card, dice, shuriken) are drawn
 flat in the middle of the cell."""
 import os, sys
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'body21x21'))
 from pixgen import Canvas, write_sheet
 

@@ -1,0 +1,28 @@
+#pragma once
+// Command-line helpers around the save files, for the game executable:
+//   --dump-save FILE            print the record in FILE as JSON
+//   --new-game JOB [--slot N]   start a new game in slot N (default 0) as the job board does
+//   --continue N                load slot N as the title's continue does
+// Each returns the process exit code: 0 on success, non-zero with one line on `err` otherwise.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Prints the record held by the file at `path` as JSON: {"class": ..., "fields": {...}} with
+// the members by their names in file order. The class is taken from the file; a file that is
+// missing, damaged or holds no save record gives a non-zero result and a reason on `err`.
+int DumpSaveFile(const std::string& path, std::ostream& out, std::ostream& err);
+
+// New game in `slot` with job `jobId` (1 to 20): the slot's player record is initialised with
+// the job's start values, the hero's status derived from it, and the player and system files
+// written. Prints the slot, the job and the file written.
+int NewGameFromTool(int32_t jobId, int32_t slot, std::ostream& out, std::ostream& err);
+
+// Loads the player record of `slot` (main file, else backup) and prints a short summary; a
+// slot without any player file gives a non-zero result.
+int ContinueFromTool(int32_t slot, std::ostream& out, std::ostream& err);
+
+// Runs the command in `args` (arguments after the program name) when it is one of the three
+// above. Returns -1 when `args` is not a save-tool command at all.
+int RunSaveTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
