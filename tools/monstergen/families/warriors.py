@@ -3,7 +3,7 @@
 import math
 
 from registry import monster
-from parts import (eye, mouth, cheek, idle_squash, idle_bob, wing_bat, wing_feather, flame, bolt, horn, sword, spear,
+from parts import (wing_dragon, eye, mouth, cheek, idle_squash, idle_bob, wing_bat, wing_feather, flame, bolt, horn, sword, spear,
                    shield, crown, staff, axe, club)
 from families.humans import figure, head_draw
 
@@ -360,8 +360,8 @@ def demon(c):
     idle_bob(c, 1.5)
     k = c.frame
     up = k == 0
-    wing_bat(c, 20, 11, 13, up, 'blood', 1)
-    wing_bat(c, 12, 11, 12, up, 'blood', -1)
+    wing_dragon(c, 20, 12, 13, up, 'blood', 'plum', 1)
+    wing_dragon(c, 12, 12, 12, up, 'blood', 'plum', -1)
     c.path([(20, 25), (26, 29), (31, 27)], 1.6, 'plum')
     c.poly([(30, 25), (32, 27), (30, 30)], 'plum')
     c.line(13, 23, 12, 30, 3.2, 'plum')
@@ -396,11 +396,12 @@ def lucifer(c):
     c.poly([(15, 14), (17, 14), (16, 18)], 'gold')
     c.ellipse(10.5, 14.5, 3.5, 2.5, 'gold')
     c.ellipse(21.5, 14.5, 3.5, 2.5, 'gold')
-    c.poly([(11, 8), (14, 3), (20, 4), (22, 13), (18, 9), (13, 10)], 'night')
-    c.circle(15.5, 9, 4.2, 'snow')
-    eye(c, 13.5, 9, 'glow', 'c')
-    eye(c, 16.5, 9, 'glow', 'c')
-    c.line(13.5, 11.8, 16, 11.8, 0.6, 'stone', shade='flat', sep=False)
+    c.poly([(12, 7), (15, 3.5), (20, 4.5), (23, 15), (19, 10), (14, 8)], 'metal')
+    c.circle(15.5, 9, 4, 'ivory')
+    c.poly([(11.5, 8.5), (13, 5), (18, 4.5), (19.5, 8), (16, 6.5), (13, 8.5)], 'metal')
+    eye(c, 13.3, 9.3, 'small', 'c', blink=False)
+    eye(c, 16.3, 9.3, 'small', 'c', blink=False)
+    c.line(13.5, 11.8, 15.5, 11.8, 0.6, 'blood', shade='flat', sep=False)
     for (x, lean) in ((12, -1.5), (15, 0), (18, 1.5)):
         horn(c, x, 5.5, 3.5, 1.6, 'gold', lean=lean)
     # the flaming sword held forward
@@ -450,18 +451,20 @@ def twinkings(c):
     idle_squash(c, 0.4)
     k = c.frame
     c.poly([(9, 12), (23, 12), (29, 31), (3, 31)], 'plum')
-    for (cx, mat, skin, gem, side) in ((21, 'blue', 'skin', 'o', 1), (11, 'red', 'skin', 'c', -1)):
+    for (cx, mat, skin, gem, side) in ((22, 'blue', 'skin', 'o', 1), (10, 'red', 'skin', 'c', -1)):
         c.line(cx - 2, 24, cx - 2.5, 31, 2.6, 'dark')
         c.line(cx + 2, 24, cx + 2.5, 31, 2.6, 'dark')
         c.rect(cx - 4, 13, cx + 4, 25, mat)
         c.rect(cx - 4, 20, cx + 4, 21.5, 'gold', shade='flat')
         c.circle(cx, 9, 4, skin)
-        c.path([(cx - 2.5, 11), (cx, 15), (cx + 2.5, 11)], 1.6, 'snow')     # beard
-        eye(c, cx - 1.5 if side < 0 else cx + 1.5, 8.5, 'angry')
+        c.path([(cx - 2.5, 11), (cx, 15), (cx + 2.5, 11)], 1.6, 'snow' if side > 0 else 'brown')     # beard
+        eye(c, cx - 1.5, 8.5, 'small')
+        eye(c, cx + 1.2, 8.5, 'small')
         crown(c, cx, 6, 8, 4, 'gold', gem)
     # crossed swords between them
-    lift = 2 if k == 1 else 0
-    c.line(7, 18, 20, 2 - lift, 1.4, 'metal')
-    c.line(25, 18, 12, 2 - lift, 1.4, 'metal')
-    c.circle(7, 18, 1.6, 'gold')
-    c.circle(25, 18, 1.6, 'gold')
+    lift = 1.5 if k == 1 else 0
+    for (hx, tip, arm0) in ((3.5, 2, 6), (28.5, 30, 26)):
+        c.line(arm0, 15, hx, 18 - lift, 2, 'plum')
+        c.line(hx, 16 - lift, tip, 1 - lift, 2.6, 'metal')
+        c.line(hx - 2, 16.5 - lift, hx + 2, 16.5 - lift, 1.2, 'gold')
+        c.circle(hx, 18 - lift, 1.6, 'skin')
