@@ -16,6 +16,7 @@ class SdlSource;
 
 struct SdlAudioDevice::Shared {
   bool open = false;
+  bool paused = false;
   bool startedSubsystem = false;
   std::map<std::string, Mix_Chunk*> chunks;  // null for a clip that failed to load
   std::vector<const SdlSource*> owner;       // which source last started a play on each channel
@@ -112,6 +113,7 @@ class SdlSource : public AudioSource {
       Log::Format("audio: cannot play %s: %s", mResourcePath.c_str(), Mix_GetError());
       return;
     }
+    if (mShared->paused) Mix_Pause(ch);
     mShared->owner[ch] = this;
     mShared->started[ch] = ++mShared->plays;
     mShared->looping[ch] = loops != 0;
@@ -163,7 +165,19 @@ void SdlAudioDevice::Close() {
   if (mShared->startedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   mShared->startedSubsystem = false;
   mShared->open = false;
+  mShared->paused = false;
 }
+
+void SdlAudioDevice::SetPaused(bool paused) {
+  if (!mShared->open || paused == mShared->paused) return;
+  mShared->paused = paused;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
+bool SdlAudioDevice::IsPaused() const { return mShared->paused; }
 
 std::unique_ptr<AudioSource> SdlAudioDevice::CreateSource(const std::string& resourcePath) {
   return std::make_unique<SdlSource>(resourcePath, mShared);

@@ -39,6 +39,11 @@ class SdlAudioDevice : public AudioDevice {
 
   std::unique_ptr<AudioSource> CreateSource(const std::string& resourcePath) override;
 
+  // Holds every play where it is while the app is in the background (plays started meanwhile
+  // wait too) and lets them go on when it returns.
+  void SetPaused(bool paused);
+  bool IsPaused() const;
+
   struct Shared;
 
  private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <string>
@@ -86,6 +87,22 @@ TEST_F(SdlAudioTest, ABurstOfEffectsNeverCutsTheMusic) {
   EXPECT_TRUE(hit->IsPlaying());
   EXPECT_TRUE(music->IsPlaying()) << "the effects took each other's channels, not the music's";
   hit->Stop();
+  EXPECT_TRUE(music->IsPlaying());
+}
+
+TEST_F(SdlAudioTest, PauseHoldsEveryPlayAndResumeLetsThemGoOn) {
+  bf::SdlAudioDevice audio;
+  ASSERT_TRUE(audio.Open());
+  auto music = audio.CreateSource("Sounds/bgm_shop");
+  music->SetLoop(true);
+  music->Play();
+  audio.SetPaused(true);
+  auto coin = audio.CreateSource("Sounds/se_get_coin");
+  coin->PlayOneShot();
+  EXPECT_TRUE(audio.IsPaused());
+  EXPECT_EQ(Mix_Paused(-1), 2) << "the music and the coin started in the background both wait";
+  audio.SetPaused(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
   EXPECT_TRUE(music->IsPlaying());
 }
 
