@@ -30,6 +30,7 @@ const char* UsageText() {
          "  --script FILE      headless: timed input, one event a line:\n"
          "                     <seconds> tap|down|move|up X Y, key back|left|right|up|down|confirm,\n"
          "                     pause, resume, screenshot PATH, text WORDS, quit\n"
+         "  --audio-out FILE   headless: write the run's sound to a WAV file\n"
          "  --assets DIR       folder of the baked pictures and sounds\n"
          "  --dump-save FILE   print a save file as JSON and exit\n"
          "  --new-game JOB     start a new run with job JOB (name or number) and play it\n"
@@ -91,6 +92,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.frames = n;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
+    } else if (a == "--audio-out") {
+      if (!value(o.audioOut)) return false;
     } else if (a == "--assets") {
       if (!value(o.assets)) return false;
     } else if (a == "--dump-save") {
@@ -113,8 +116,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       return false;
     }
   }
-  if (!o.headless && (o.seconds || o.frames || !o.script.empty())) {
-    error = "--seconds, --frames and --script need --headless";
+  if (!o.headless && (o.seconds || o.frames || !o.script.empty() || !o.audioOut.empty())) {
+    error = "--seconds, --frames, --script and --audio-out need --headless";
     return false;
   }
   if (o.seconds && o.frames) {

@@ -12,6 +12,7 @@ struct Options {
   std::optional<double> seconds;
   std::optional<long> frames;
   std::string script;
+  std::string audioOut;
   std::string assets;
   std::string dumpSave;
   std::string newGameJob;

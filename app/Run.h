@@ -8,6 +8,8 @@
 
 // Data folder (created), log file, language and asset folder; installs `device`.
 bool PrepareRun(const Options& opt, bf::Device& device);
+// A job by English name ("KNIGHT", case and blanks ignored) or number; 0 when there is none.
+int JobFromName(const std::string& job);
 // Registers the scenes, prepares a new or continued run when asked, and loads the first scene.
 bool StartGame(const Options& opt, bf::Engine& engine);
 // The app is closing: treated like going to the background, so pending progress is saved.

@@ -1,10 +1,77 @@
+// brambleflit: picks the back end, reads the command line and runs the game.
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "app/Options.h"
+#include "app/Run.h"
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+namespace {
+std::string ExecutableDir() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : p.parent_path().string();
+}
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s\n", "VER " BF_VERSION);
+  Options opt;
+  std::string error;
+  if (!ParseOptions(argc, argv, opt, error)) {
+    std::fprintf(stderr, "brambleflit: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (opt.help) {
+    std::fputs(UsageText(), stdout);
     return 0;
   }
+  if (opt.version) {
+    std::printf("VER %s\n", BF_VERSION);
+    return 0;
+  }
+  if (opt.assets.empty()) {
+    std::string beside = ExecutableDir() + "/assets";
+    if (std::filesystem::is_directory(beside)) opt.assets = beside;
+  }
+  if (!opt.dumpSave.empty()) return DumpSave(opt.dumpSave);
+  if (opt.headless) return RunHeadless(opt);
+
+  bf::DesktopDevice device;
+  if (!PrepareRun(opt, device)) return 1;
+  SDL_SetMainReady();
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    bf::Log::Line(std::string("sdl: cannot start: ") + SDL_GetError());
+    return 1;
+  }
+  bf::Engine engine;
+  bf::SdlPlatform platform;
+  bf::SdlOptions so;
+  so.windowWidth = opt.windowW;
+  so.windowHeight = opt.windowH;
+  so.fullscreen = opt.fullscreen;
+  if (!platform.Open(engine, so)) {
+    std::fprintf(stderr, "brambleflit: no display to open the window on (try --headless)\n");
+    SDL_Quit();
+    return 1;
+  }
+  static bf::SdlAudioDevice audio;
+  if (audio.Open()) bf::AudioDevice::Set(&audio);
+  if (!StartGame(opt, engine)) {
+    SDL_Quit();
+    return 1;
+  }
+  platform.Run(engine);
+  FinishRun(engine);
+  bf::AudioDevice::Set(nullptr);
+  SDL_Quit();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "data/MonsterParamMaster.h"
 #include "data/ShieldParamMaster.h"
 #include "data/WeaponParamMaster.h"
+#include "save/Global.h"
 #include "save/PlayerSaveData.h"
 #include "save/RecordSaveData.h"
 
@@ -41,6 +42,10 @@ HeroStatusData::HeroStatusData()
       mWeaponParam(&WeaponParamMaster::GetParam(WeaponId::CLUB)),
       mShieldParam(&ShieldParamMaster::GetParam(ShieldId::POTLID)),
       mPetParam(&MonsterParamMaster::GetParam(MonsterId::ZERO)) {}
+
+void HeroStatusData::InitHeroStatusData(const PlayerSaveData* pData) {
+  InitHeroStatusData(pData, Global::Instance().GetRecordSD());
+}
 
 void HeroStatusData::InitHeroStatusData(const PlayerSaveData* pData,
                                         const RecordSaveData& record) {
@@ -175,6 +180,8 @@ void HeroStatusData::RefreshOptionLevels() {
   mMoveSpeed = kBaseMoveSpeed +
                kMoveSpeedPerLevel * static_cast<float>(GetStatusOptionLevel(StatusOptionId::MOVE));
 }
+
+void HeroStatusData::UpdateSkillLevelMap() { UpdateSkillLevelMap(Global::Instance().GetRecordSD()); }
 
 void HeroStatusData::UpdateSkillLevelMap(const RecordSaveData& record) {
   mSkillLevelMap.clear();

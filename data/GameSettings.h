@@ -24,7 +24,11 @@ struct GameSettings {
   static constexpr const char* VIDEO_ADS_INTERSTITIAL_ID = "video";
   static constexpr const char* VIDEO_ADS_REWARD_ID = "rewardedVideo";
 
-  // Banner / interstitial SDK unit ids (test placeholders of our own).
-  static constexpr const char* AD_BANNER_UNIT_ID = "brambleflit-banner-0000";
-  static constexpr const char* AD_INTERSTITIAL_UNIT_ID = "brambleflit-interstitial-0000";
+  // Banner / interstitial SDK: the application's id, the two real units and the SDK's sample
+  // units used in test mode. Placeholders until a store build is configured.
+  static constexpr const char* AD_APP_ID = "brambleflit-app-0000000000";
+  static constexpr const char* AD_BANNER_ID = "brambleflit-banner-0000000000";
+  static constexpr const char* AD_INTERSTITIAL_ID = "brambleflit-interstitial-0000000000";
+  static constexpr const char* TEST_BANNER_ID = "brambleflit-test-banner";
+  static constexpr const char* TEST_INTERSTITIAL_ID = "brambleflit-test-interstitial";
 };

@@ -4,19 +4,6 @@
 
 namespace {
 
-constexpr std::u32string_view HALF_ALF = U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ :";
-constexpr std::u32string_view FULL_ALF = U"０１２３４５６７８９ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ　：";
-constexpr std::u32string_view HALF_STR = U"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜｦﾝｧｨｩｪｫｬｭｮｯ";
-constexpr std::u32string_view FULL_TEN_STR =
-    U"アイヴエオガギグゲゴザジズゼゾダヂヅデドナニヌネノバビブベボマミムメモヤユヨラリルレロワヲンァィゥェォャュョッ";
-constexpr std::u32string_view FULL_MARU_STR =
-    U"アイウエオカキクケコサシスセソタチツテトナニヌネノパピプペポマミムメモヤユヨラリルレロワヲンァィゥェォャュョッ";
-constexpr std::u32string_view FULL_NORMAL_STR =
-    U"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲンァィゥェォャュョッ";
-static_assert(HALF_ALF.size() == FULL_ALF.size());
-static_assert(HALF_STR.size() == 55 && FULL_TEN_STR.size() == 55 && FULL_MARU_STR.size() == 55 &&
-              FULL_NORMAL_STR.size() == 55);
-
 std::u32string Decode(const std::string& s) {
   std::u32string out;
   for (size_t i = 0; i < s.size();) {
@@ -58,6 +45,9 @@ enum class Mark { NONE, VOICED, SEMI_VOICED };
 }  // namespace
 
 std::string StringConvertUtil::ConvHalf2Full(const std::string& src) {
+  static_assert(HALF_ALF.size() == FULL_ALF.size());
+  static_assert(HALF_STR.size() == 55 && FULL_TEN_STR.size() == 55 && FULL_MARU_STR.size() == 55 &&
+                FULL_NORMAL_STR.size() == 55);
   const std::u32string in = Decode(src);
   // Walk from the end so that a voicing mark is seen before the kana it belongs to.
   std::u32string rev;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "battle/GameCalcUtil.h"
@@ -9,6 +11,9 @@
 #include "data/MonsterParamMaster.h"
 #include "data/ShieldParamMaster.h"
 #include "data/WeaponParamMaster.h"
+#include "engine/Device.h"
+#include "engine/FileSystem.h"
+#include "save/Global.h"
 #include "save/PlayerSaveData.h"
 #include "save/RecordSaveData.h"
 
@@ -551,4 +556,60 @@ TEST(HeroStatusData, StatusOptionLevelsCanBeSetByHand) {
   EXPECT_EQ(hero.GetStatusOptionLevel(StatusOptionId::POISON), 4);
   hero.RefreshOptionLevels();
   EXPECT_EQ(hero.GetStatusOptionLevel(StatusOptionId::POISON), 0);
+}
+
+namespace {
+
+// No save files at all: Global starts with fresh records and writes nothing.
+class EmptyFileSystem : public bf::FileSystem {
+ public:
+  bool Exists(const std::string&) override { return false; }
+  std::optional<std::vector<uint8_t>> ReadAll(const std::string&) override { return std::nullopt; }
+  bool WriteAll(const std::string&, std::span<const uint8_t>) override { return false; }
+  bool Remove(const std::string&) override { return true; }
+  bool Rename(const std::string&, const std::string&) override { return false; }
+  bool MakeDirs(const std::string&) override { return true; }
+};
+
+class HeroStatusWithGlobal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bf::FileSystem::Set(&mFs);
+    bf::Device::Set(&mDevice);
+    Global::ResetInstance();
+  }
+  void TearDown() override {
+    Global::ResetInstance();
+    bf::Device::Set(nullptr);
+    bf::FileSystem::Set(nullptr);
+  }
+  EmptyFileSystem mFs;
+  bf::FakeDevice mDevice;
+};
+
+}  // namespace
+
+TEST_F(HeroStatusWithGlobal, SkillLevelsReadTheRecordGlobalHolds) {
+  PlayerSaveData cleared;
+  cleared.mJobId = JobId::THIEF;
+  cleared.mClearTime = 7200;
+  Global::Instance().GetRecordSD().UpdateRecordSaveData(3, cleared);
+
+  PlayerSaveData save;
+  save.InitPlayerSaveData(JobParamMaster::GetParam(JobId::THIEF));
+  HeroStatusData hero;
+  hero.InitHeroStatusData(&save);
+  EXPECT_EQ(hero.GetSkillLevel(JobId::THIEF), 2);
+  EXPECT_EQ(hero.GetSkillLevel(JobId::KNIGHT), 0);
+
+  // The first clear with another job counts as soon as the map is updated.
+  cleared.mJobId = JobId::NINJA;
+  Global::Instance().GetRecordSD().UpdateRecordSaveData(3, cleared);
+  EXPECT_EQ(hero.GetSkillLevel(JobId::NINJA), 0);
+  hero.UpdateSkillLevelMap();
+  EXPECT_EQ(hero.GetSkillLevel(JobId::NINJA), 1);
+
+  hero.InitHeroStatusData(nullptr);
+  EXPECT_EQ(hero.GetSkillLevel(JobId::KNIGHT), 1);
+  EXPECT_EQ(hero.GetSkillLevel(JobId::THIEF), 1);
 }

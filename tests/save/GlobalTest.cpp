@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -292,6 +295,39 @@ TEST_F(GlobalTest, ShopDistanceIsDrawnFromFourToSix) {
     seen.insert(share.mDistanceToShop);
   }
   EXPECT_EQ(seen, (std::set<int32_t>{4, 5, 6}));
+}
+
+// The same saves on the real disk, in a fresh folder that does not exist yet.
+TEST(GlobalOnDisk, SavesAndLoadsThroughTheRealFileSystem) {
+  char tmpl[] = "/tmp/bf_global_XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::filesystem::path root(tmpl);
+  bf::FakeDevice device;
+  device.SetDataFolder((root / "saves").string());
+  bf::Device::Set(&device);
+  Global::ResetInstance();
+  {
+    Global& g = Global::Instance();
+    g.LoadPlayerSD(7);
+    g.GetPlayerSD()->mCoinNum = 1;
+    ASSERT_TRUE(g.SavePlayerSD());
+    g.GetPlayerSD()->mCoinNum = 2;
+    ASSERT_TRUE(g.SavePlayerSD());
+    ASSERT_TRUE(g.SaveSystemSD());
+  }
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(root / "saves")) names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"brambleflit__system.bytes", "brambleflit__record.bytes",
+                                          "brambleflit__record_bk.bytes", "brambleflit_7_player.bytes",
+                                          "brambleflit_7_player_bk.bytes"}));
+  Global::ResetInstance();
+  Global& again = Global::Instance();
+  EXPECT_EQ(again.GetSystemSD().mCurrentSaveIndex, 7);
+  again.LoadPlayerSD(7);
+  EXPECT_EQ(again.GetPlayerSD()->mCoinNum, 2);
+  Global::ResetInstance();
+  bf::Device::Set(nullptr);
+  std::filesystem::remove_all(root);
 }
 
 // A player save writes the player file and then the record file. Any single failed operation,

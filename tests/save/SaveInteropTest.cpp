@@ -174,7 +174,7 @@ TEST_F(SaveInterop, FilesOfTheReferenceSerializerLoadIntact) {
     EXPECT_EQ(loader->second(ReadBytes(entry.path())), ReadText(txt));
     ++checked;
   }
-  EXPECT_GE(checked, 15);
+  EXPECT_GE(checked, 35);
 }
 
 TEST_F(SaveInterop, OurFilesLoadIntactInTheReferenceSerializer) {
@@ -204,6 +204,9 @@ TEST_F(SaveInterop, OurFilesLoadIntactInTheReferenceSerializer) {
   add("record_slot4", Filled<RecordSaveData>(11, {5, 5, 5, 5, 5, 5, 5, 5, 5, 21, 21}));
   add("record_all_slots", Filled<RecordSaveData>(12, {20, 20, 20, 20, 20, 20, 20, 20, 20, 21, 21}));
   add("record_old_jobs", Filled<RecordSaveData>(13, {2, 2, 2, 2, 2, 2, 2, 2, 2, 20, 20}));
+  for (int n = 1; n <= 20; ++n) {
+    add("record_slots" + std::to_string(n), Filled<RecordSaveData>(20 + n, {n, n, n, n, n, n, n, n, n, 21, 21}));
+  }
   add("record_some_null", Filled<RecordSaveData>(14, {3, -1, 3, 0, 3, -1, 3, 3, 3, -1, 21}));
 
   ASSERT_EQ(Mono("dump", dir), 0);

@@ -205,3 +205,48 @@ def idle_squash(c, amount=1.0):
 def idle_bob(c, amount=2.0):
     if c.frame == 1:
         c.shift(0, -amount)
+
+
+def teardrop(c, cx, base, rx, h, mat, lean=1.5, join=None):
+    """The classic slime: a round bottom rising into a pointed, slightly curled tip."""
+    import math as _m
+    top = base - h
+
+    def half(t):
+        if t < 0.25:
+            return 0.5 * (t / 0.25) ** 0.7
+        if t < 0.7:
+            return 0.5 + 0.5 * _m.sin((t - 0.25) / 0.45 * _m.pi / 2)
+        return 1.0 - 0.1 * ((t - 0.7) / 0.3) ** 2
+
+    def inside(x, y):
+        if y < top or y > base:
+            return False
+        t = (y - top) / h
+        mx = cx + (lean * (1 - t / 0.4) if t < 0.4 else 0.0)
+        return abs(x - mx) <= rx * half(t)
+
+    cy = base - h * 0.42
+    ry = h * 0.58
+
+    def value(x, y):
+        return -(0.6 * (x - cx) / rx + 0.8 * (y - cy) / ry)
+    return c._fill(inside, mat, 'sphere', True, value, (cx - rx, top, cx + rx, base), join)
+
+
+def wing_dragon(c, x, y, s, up=True, mat='red', bone=None, side=1):
+    """A dragon's wing rooted at (x, y), s its size: finger bones with scalloped membrane."""
+    d = side
+    if up:
+        tips = [(x + d * s * 0.25, y - s * 0.95), (x + d * s * 0.75, y - s * 0.85), (x + d * s * 1.05, y - s * 0.45)]
+        dips = [(x + d * s * 0.55, y - s * 0.35), (x + d * s * 0.8, y - s * 0.05)]
+        end = (x + d * s * 0.3, y + s * 0.2)
+    else:
+        tips = [(x + d * s * 0.6, y - s * 0.15), (x + d * s * 1.0, y + s * 0.3), (x + d * s * 0.85, y + s * 0.8)]
+        dips = [(x + d * s * 0.75, y + s * 0.35), (x + d * s * 0.6, y + s * 0.65)]
+        end = (x + d * s * 0.25, y + s * 0.45)
+    pts = [(x, y), tips[0], tips[1], dips[0], tips[2], dips[1], end]
+    c.poly(pts, mat)
+    if bone:
+        for t in tips:
+            c.line(x, y, t[0], t[1], 0.9 if c.S < 28 else 1.2, bone, shade='flat', sep=False)

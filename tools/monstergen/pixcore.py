@@ -64,6 +64,7 @@ class Canvas:
         self.dx = 0.0                  # shift in design units
         self.dy = 0.0
         self.flip = False
+        self.base = 1.0                # overall scale about the bottom centre
         self.cells = [[None] * size for _ in range(size)]   # (part, mat, shade mode, value)
         self.parts = []                # part index -> dict(sep=..., z=...)
         self.overlay = []              # (px, py, key) stamped after shading
@@ -80,15 +81,15 @@ class Canvas:
         """Design point -> pixel coordinate (float)."""
         x += self.dx
         y += self.dy
-        x = 16.0 + (x - 16.0) * self.sx
-        y = 32.0 - (32.0 - y) * self.sy
+        x = 16.0 + (x - 16.0) * self.sx * self.base
+        y = 32.0 - (32.0 - y) * self.sy * self.base
         return x * self.k, y * self.k
 
     def to_design(self, px, py):
         x = px / self.k
         y = py / self.k
-        x = 16.0 + (x - 16.0) / self.sx
-        y = 32.0 - (32.0 - y) / self.sy
+        x = 16.0 + (x - 16.0) / (self.sx * self.base)
+        y = 32.0 - (32.0 - y) / (self.sy * self.base)
         return x - self.dx, y - self.dy
 
     # ---- parts ---------------------------------------------------------------------------
@@ -248,7 +249,7 @@ class Canvas:
                 if mode == 'flat':
                     out[y][x] = mid
                 elif mode == 'sphere':
-                    out[y][x] = light if v > 0.5 else dark if v < -0.55 else mid
+                    out[y][x] = light if v > 0.55 else dark if v < -0.72 else mid
                 elif mode == 'lit':
                     out[y][x] = light
                 elif mode == 'dark':

@@ -51,6 +51,12 @@ def job(name, cmap, over=(), back=(), eyes='0', post=None):
 
 SKIN = dict(S='9', s='a', H='9')
 
+# The mixed-job record (a run that changed job): a plain adventurer in patched clothes.
+job('ZERO', dict(SKIN, C='j', c='i', K='n', P='7', p='6', B='6'),
+    over=[(3, 7, '777777'), (4, 6, '77777777'), (5, 6, '78887'), (5, 11, '7'), (6, 6, '77'),
+          (7, 6, '7'), (8, 6, '7'), (3, 9, '88'),
+          (13, 8, 'ff'), (14, 8, 'ff'), (16, 7, '666666'), (15, 11, 'c')])
+
 job('KNIGHT', dict(SKIN, C='n', c='m', K='4', P='3', p='2', B='2'),
     over=[(0, 9, 'cc'), (1, 8, 'cdc'), (2, 7, '44444'), (3, 6, '4444333'),
           (4, 5, '444333332'), (5, 5, '433333332'), (6, 5, '3322222222'),
@@ -214,7 +220,7 @@ def body(name, pose):
     return cv
 
 
-ORDER = ['KNIGHT', 'MONK', 'SUCCUBUS', 'THIEF', 'GAMBLER', 'GLADIATOR', 'GUARDIAN', 'WIZARD',
+ORDER = ['ZERO', 'KNIGHT', 'MONK', 'SUCCUBUS', 'THIEF', 'GAMBLER', 'GLADIATOR', 'GUARDIAN', 'WIZARD',
          'NINJA', 'BUNNYGIRL', 'SAMURAI', 'WEREWOLF', 'SHAMAN', 'VAMPIRE', 'SCIENTIST', 'PIRATE',
          'DARKKNIGHT', 'PRIEST', 'PALADIN', 'MINSTREL']
 

@@ -20,7 +20,26 @@ def shield(name):
 
 
 def out(cv, c='0'):
-    return cv.outline(c)
+    cv.outline_key = c
+    return cv
+
+
+# Shields are drawn at icon size around (10, 13), then shrunk onto the hero's
+# shield arm: centre (SX, SY), scale SCALE, and outlined at the final size.
+SCALE = 0.7
+SX, SY = 7.0, 14.5
+
+
+def held(cv):
+    n = Canvas()
+    for y in range(21):
+        for x in range(21):
+            sx = 10 + (x - SX) / SCALE
+            sy = 13 + (y - SY) / SCALE
+            v = cv.get(int(round(sx)), int(round(sy)))
+            if v != '.':
+                n.p(x, y, v)
+    return n.outline(getattr(cv, 'outline_key', '0'))
 
 
 def heater(cv, x0=5, y0=7, x1=15, y1=19, fill=('4', '3', '2'), rim=None, point=4):
@@ -652,7 +671,7 @@ def main():
         if n not in S:
             print('missing', n)
             continue
-        cv = S[n]()
+        cv = held(S[n]())
         assert not cv.empty(), n
         blocks.append((n, cv))
     here = os.path.dirname(os.path.abspath(__file__))

@@ -205,6 +205,7 @@ public static class SaveInterop {
     cases.Add(new KeyValuePair<string, object>("record_all_slots", Record(20, 21)));
     cases.Add(new KeyValuePair<string, object>("record_old_jobs", Record(5, 20)));
     cases.Add(new KeyValuePair<string, object>("record_no_jobs", Record(8, -1)));
+    for (int n = 1; n <= 20; ++n) cases.Add(new KeyValuePair<string, object>("record_slots" + n, Record(n, 21)));
     // One array object behind several members: written once, referred to again.
     var shared = Record(3, 21);
     shared.mSaveFloorNowArray = shared.mSaveTimeArray;

@@ -53,6 +53,7 @@ def balleye(c):
 
 @monster('WINGEYE', 'eyes', 16)
 def wingeye(c):
+    c.base = 1.15
     idle_bob(c)
     up = c.frame == 0
     wing_bat(c, 20, 15, 11, up, 'plum', 1)
@@ -84,9 +85,9 @@ def devileye(c):
 @monster('BURNINGEYE', 'eyes', 20)
 def burningeye(c):
     idle_bob(c)
-    flame(c, 16, 14, 20, 14, 'red', 'fire', c.frame)
-    lidded_eye(c, 16, 19, 9.5, 'orange', 'cream', 'orange')
-    flame(c, 16, 31, 8, 5, 'red', 'fire', 1 - c.frame)
+    flame(c, 16, 20, 24, 20, 'red', 'orange', c.frame)
+    lidded_eye(c, 16, 20, 9, 'red', 'snow', 'orange')
+    c.poly([(10, 27), (22, 27), (18, 31), (16, 29), (14, 31)], 'fire', shade='flat')
 
 
 @monster('AHRIMAN', 'eyes', 32)
@@ -139,6 +140,21 @@ def bigeye(c):
 @monster('BAT', 'air', 16)
 def bat(c):
     idle_bob(c)
+    if c.frame == 0:
+        right = [(19, 14), (23, 5), (31, 2), (30, 9), (28, 11), (27, 16), (24, 15), (21, 19)]
+    else:
+        right = [(19, 13), (26, 12), (31, 17), (30, 24), (27, 21), (24, 25), (22, 21), (19, 20)]
+    c.poly(right, 'plum')
+    c.poly([(32 - x, y) for x, y in right], 'plum')
+    c.poly([(11.5, 11), (12, 5), (15, 10)], 'purple')
+    c.poly([(17, 10), (20, 5), (20.5, 11)], 'purple')
+    c.ellipse(16, 15.5, 5.5, 6, 'purple')
+    eye(c, 13.5, 14, 'glow', 'c')
+    eye(c, 18, 14, 'glow', 'c')
+    mouth(c, 15.5, 18.5, 'fang')
+
+def bat(c):
+    idle_bob(c)
     up = c.frame == 0
     wing_bat(c, 19, 15, 12, up, 'plum', 1)
     wing_bat(c, 13, 15, 12, up, 'plum', -1)
@@ -151,6 +167,23 @@ def bat(c):
 
 
 @monster('MISTWING', 'air', 16)
+def mistwing(c):
+    # a wisp of cold mist with wide feathered wings
+    idle_bob(c)
+    up = c.frame == 0
+    wing_feather(c, 20, 15, 11, up, 'sky', 1)
+    wing_feather(c, 12, 15, 11, up, 'sky', -1)
+    pid = c.circle(16, 17, 6.5, 'ice')
+    c.circle(12, 22, 3.5, 'ice', join=pid)
+    c.circle(19, 23, 3, 'ice', join=pid)
+    c.circle(15, 26, 2.5, 'ice', join=pid)
+    eye(c, 13.5, 16, 'dot', 'm')
+    eye(c, 18, 16, 'dot', 'm')
+    mouth(c, 15.5, 19.5, 'line', 'n')
+    off = c.frame * 2
+    c.dot(5, 28 - off, 'p')
+    c.dot(27, 27 - off, '5')
+
 def mistwing(c):
     # a pale mist moth, water-blue
     idle_bob(c)
@@ -168,6 +201,21 @@ def mistwing(c):
 
 
 @monster('HEATWING', 'air', 16)
+def heatwing(c):
+    # a bird of fire, wings spread, a flame for a tail
+    idle_bob(c)
+    up = c.frame == 0
+    wing_feather(c, 19, 15, 12, up, 'orange', 1)
+    wing_feather(c, 13, 15, 12, up, 'orange', -1)
+    flame(c, 16, 31, 7, -1 if False else 9, 'red', 'fire', c.frame) if False else None
+    c.poly([(13, 22), (19, 22), (21, 30), (16, 27), (11, 30)], 'fire')
+    c.ellipse(16, 18, 5, 6, 'red')
+    c.circle(15, 11, 4.5, 'red')
+    c.poly([(14, 7.5), (16, 2), (18, 7.5)], 'fire')
+    c.poly([(11.5, 11), (8, 13), (11.5, 14)], 'gold')
+    eye(c, 13.5, 10.5, 'angry', '0')
+    eye(c, 17, 10.5, 'angry', '0')
+
 def heatwing(c):
     # a bird of flame
     idle_bob(c)

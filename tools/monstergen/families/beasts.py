@@ -52,11 +52,15 @@ def pet(c, mat, ears='cat', tail='thin', belly=None, eyecol='0', muzzle=None, ea
 
 
 @monster('RABBY', 'pets', 16)
+
+
 def rabby(c):
     pet(c, 'white', ears='rabbit', tail='bob', belly=None, hr=8)
 
 
 @monster('BABYCAT', 'pets', 16)
+
+
 def babycat(c):
     pet(c, 'orange', ears='cat', tail='thin', belly='cream')
     # stripes
@@ -65,16 +69,22 @@ def babycat(c):
 
 
 @monster('BABYDOG', 'pets', 16)
+
+
 def babydog(c):
     pet(c, 'tan', ears='dog', tail='curl', muzzle='bone')
 
 
 @monster('MONKEY', 'pets', 16)
+
+
 def monkey(c):
     pet(c, 'brown', ears='round', tail='curl', muzzle='skin', belly='skin')
 
 
 @monster('BIGTAIL', 'pets', 20)
+
+
 def bigtail(c):
     # a squirrel with an enormous curled tail
     idle_squash(c)
@@ -93,6 +103,8 @@ def bigtail(c):
 
 
 @monster('BEAVER', 'pets', 20)
+
+
 def beaver(c):
     idle_squash(c)
     c.ellipse(26, 29, 6, 2.5, 'mud')                # flat tail
@@ -109,6 +121,8 @@ def beaver(c):
 
 
 @monster('STRONGCAT', 'pets', 20)
+
+
 def strongcat(c):
     # a muscly alley cat standing on two legs, scar and crossed arms
     idle_squash(c, 0.6)
@@ -130,6 +144,8 @@ def strongcat(c):
 
 
 @monster('SHEEPY', 'pets', 20)
+
+
 def sheepy(c):
     idle_squash(c)
     c.line(10, 26, 10, 31, 2.5, 'night')
@@ -144,6 +160,8 @@ def sheepy(c):
 
 
 @monster('ALPACA', 'pets', 20)
+
+
 def alpaca(c):
     idle_squash(c)
     c.line(14, 24, 14, 31, 2.5, 'tan')
@@ -161,6 +179,8 @@ def alpaca(c):
 
 
 @monster('GIRAFFE', 'pets', 32)
+
+
 def giraffe(c):
     idle_squash(c, 0.5)
     lean = 0 if c.frame == 0 else 1.5
@@ -180,7 +200,10 @@ def giraffe(c):
 
 
 @monster('CHAMELEON', 'pets', 20)
+
+
 def chameleon(c):
+    c.base = 1.3
     idle_squash(c, 0.5)
     c.path([(26, 22), (30, 24), (30, 28), (27, 29), (26, 27)], 2.2, 'green')
     c.line(10, 25, 9, 31, 2, 'leaf')
@@ -199,25 +222,51 @@ def chameleon(c):
 
 
 @monster('HIPPOPOTAMUS', 'bosses', 40)
+
+
 def hippo(c):
-    idle_squash(c)
-    for x in (10, 16, 22, 27):
-        c.line(x, 25, x, 31, 4, 'lilac')
-    pid = c.ellipse(19, 20, 12, 8.5, 'lilac')
-    c.ellipse(8, 17, 7, 6, 'lilac', join=pid)
-    c.ellipse(5, 21, 5, 4, 'lilac')
-    c.circle(10, 10.5, 1.6, 'lilac')
-    c.circle(14, 10.5, 1.6, 'lilac')
-    eye(c, 8, 14, 'dot')
-    c.dot(2, 19, '0')
-    if c.frame == 1:
-        mouth(c, 4, 23, 'open')
+    # boss: a great blue river hippo wading in its pool; on the idle frame it yawns wide,
+    # showing a pink mouth and its tusks
+    idle_squash(c, 0.4)
+    k = c.frame
+    c.ellipse(17, 30.5, 16, 2.2, 'sky', shade='flat')
+    for x in (12, 17, 24, 28.5):
+        c.line(x, 24, x, 30, 4.5, 'blue')
+        c.dot(x - 1.5, 30, '5')
+    c.path([(30, 17), (31.5, 21)], 1.4, 'blue')
+    c.ellipse(20, 18, 11.5, 9.5, 'blue')
+    c.ellipse(18, 23, 8, 4, 'sky', sep=False)
+    c.dot(22, 12, 'o', 2, 1)
+    c.dot(26, 15, 'o', 1, 1)
+    # head: skull block with ears and eyes on top
+    c.circle(11.5, 9.5, 1.8, 'blue')
+    c.circle(16, 9.5, 1.8, 'blue')
+    c.ellipse(11, 15, 7.5, 6.5, 'blue')
+    if k == 0:
+        c.ellipse(6, 20, 6.5, 5, 'blue')
+        c.dot(1.5, 17.5, '0', 2, 1)
+        c.line(0.5, 22, 10, 23.5, 0.8, 'deep', shade='flat', sep=False)
+        c.dot(3, 24, '5')
+        eye(c, 9, 12.5, 'angry', '0')
+        eye(c, 13.5, 12.5, 'angry', '0')
+        c.dot(5, 20.5, 'd')
     else:
-        c.line(1.5, 22.5, 8, 23, 0.8, 'plum', shade='flat', sep=False)
-    cheek(c, 7, 19)
+        # the yawn: upper jaw thrown back, lower jaw dropped
+        c.poly([(11, 16), (7, 6), (1, 7), (0, 12), (6, 18)], 'blue')
+        c.poly([(11, 19), (1, 24), (1, 28), (12, 26)], 'blue')
+        c.poly([(9.5, 17), (3, 10), (1.5, 13), (2, 24.5), (10, 23)], 'pink', shade='flat')
+        c.poly([(3, 13), (4.5, 13), (3.5, 17)], 'snow', shade='flat')
+        c.poly([(2.5, 24), (4, 24), (3, 20.5)], 'snow', shade='flat')
+        c.poly([(7, 14), (8.5, 15), (7.5, 18)], 'snow', shade='flat')
+        c.dot(2, 7.5, '0', 2, 1)
+        eye(c, 11.5, 10.5, 'closed', '0', blink=False)
+    c.dot(28, 27, 'p')
+    c.dot(2, 29, 'p')
 
 
 @monster('NAUMANN', 'beasts', 32)
+
+
 def naumann(c):
     # a woolly mammoth of the ice age: trunk, tusks, shaggy coat
     idle_squash(c, 0.6)
@@ -235,6 +284,8 @@ def naumann(c):
 
 
 @monster('BEHEMOTH', 'beasts', 32)
+
+
 def behemoth(c):
     # a great horned purple beast on all fours
     idle_squash(c, 0.6)
@@ -251,6 +302,8 @@ def behemoth(c):
 
 
 @monster('NINETAILED', 'beasts', 32)
+
+
 def ninetailed(c):
     # a nine-tailed fox: tails fanned out behind
     idle_squash(c, 0.6)
@@ -276,6 +329,8 @@ def ninetailed(c):
 
 
 @monster('LIONHEAD', 'beasts', 32)
+
+
 def lionhead(c):
     idle_squash(c, 0.6)
     c.path([(27, 20), (31, 18), (31, 13)], 1.5, 'gold')
@@ -299,6 +354,8 @@ def lionhead(c):
 
 
 @monster('BLADEHORSE', 'beasts', 32)
+
+
 def bladehorse(c):
     # a steel-grey horse with a blade for a horn and blade fins along its back
     idle_squash(c, 0.5)
@@ -320,6 +377,8 @@ def bladehorse(c):
 
 
 @monster('WHALE', 'beasts', 32)
+
+
 def whale(c):
     # a whale hovering in the air, spout on the idle frame
     if c.frame == 1:
@@ -341,6 +400,8 @@ def whale(c):
 
 
 @monster('BOSSGORILLA', 'beasts', 32)
+
+
 def bossgorilla(c):
     idle_squash(c, 0.7)
     c.line(12, 24, 11, 31, 4, 'dark')
@@ -366,6 +427,8 @@ def bossgorilla(c):
 
 
 @monster('CENTAUR', 'beasts', 32)
+
+
 def centaur(c):
     idle_squash(c, 0.5)
     c.path([(27, 18), (31, 22), (30, 28)], 2.5, 'mud')
@@ -387,29 +450,34 @@ def centaur(c):
 
 
 @monster('CERBERUS', 'bosses', 40)
+
+
 def cerberus(c):
-    boss_cerberus(c)
-
-
-def boss_cerberus(c):
-    idle_squash(c, 0.5)
-    # three-headed hound, smoke-dark fur, fire at the mouths
-    c.path([(27, 17), (31, 13), (31, 8)], 2.5, 'night')
-    flame(c, 31, 9, 3, 5, 'red', 'fire', c.frame)
-    for x in (11, 15, 23, 27):
-        c.line(x, 23, x, 31, 3.5, 'night')
-    c.ellipse(20, 19, 10, 7, 'dark')
-    c.ellipse(17, 22, 7, 3, 'stone', sep=False)
-    heads = [(16, 8, 5), (22, 11, 4.5), (8, 13, 5.5)]
-    for i, (hx, hy, hr) in enumerate(heads):
-        lift = (c.frame * (1 if i != 1 else -1))
-        hy -= lift
-        c.poly([(hx - hr * 0.2, hy - hr * 0.6), (hx + hr * 0.2, hy - hr * 1.6), (hx + hr * 0.8, hy - hr * 0.4)], 'dark')
-        c.circle(hx, hy, hr, 'dark')
-        c.poly([(hx - hr * 0.4, hy - hr * 0.1), (hx - hr * 1.7, hy + hr * 0.35), (hx - hr * 1.6, hy + hr * 0.8),
-                (hx - hr * 0.3, hy + hr * 0.9)], 'dark')
-        c.dot(hx - hr * 1.7, hy + hr * 0.25, '0')
-        eye(c, hx - hr * 0.3, hy - hr * 0.2, 'glow', 'c')
-        c.line(hx - hr * 1.5, hy + hr * 0.8, hx - hr * 0.4, hy + hr * 0.9, 0.8, 'red', shade='flat', sep=False)
-        c.poly([(hx + hr * 0.3, hy + hr * 0.6), (hx + hr * 0.9, hy + hr * 0.9), (hx + hr * 0.5, hy + hr * 1.3)], 'red')
-    c.rect(6, 17.5, 12, 18.5, 'gold', shade='flat')   # spiked collar
+    # boss: the three-headed hound of the underworld: soot-black fur, spiked collars, ember eyes,
+    # a flame at its tail tip; the heads rear and snarl in turn, fire in the middle mouth
+    idle_squash(c, 0.4)
+    k = c.frame
+    c.path([(26, 19), (30, 15), (31, 10)], 2.6, 'dark')
+    flame(c, 31, 10, 3.5, 6, 'red', 'fire', k)
+    for x in (12, 16, 23, 27.5):
+        c.line(x, 23, x, 30.5, 4, 'night' if x in (16, 27.5) else 'dark')
+        c.poly([(x - 2, 31.5), (x - 1.2, 30), (x - 0.4, 31.5)], 'bone')
+    c.ellipse(20, 19, 9.5, 6.5, 'dark')
+    c.ellipse(17, 22, 6.5, 2.5, 'stone', sep=False)
+    heads = [(23, 6.5, 4.2, -k), (15, 5, 4.5, k), (7.5, 12, 4.8, -k)]
+    for hx, hy, hr, lift in heads:
+        c.line(hx + 1, hy + lift + 2, 18, 17, hr * 1.2, 'dark')
+    c.rect(12, 14, 22, 16, 'gold', shade='flat')
+    for i, (hx, hy, hr, lift) in enumerate(heads):
+        hy += lift
+        c.poly([(hx + hr * 0.1, hy - hr * 0.5), (hx + hr * 0.5, hy - hr * 1.7), (hx + hr * 1.0, hy - hr * 0.3)], 'stone')
+        c.circle(hx, hy, hr, 'stone')
+        c.poly([(hx - hr * 0.3, hy - hr * 0.35), (hx - hr * 2.0, hy + hr * 0.05), (hx - hr * 1.95, hy + hr * 0.75),
+                (hx - hr * 0.3, hy + hr * 0.9)], 'stone')
+        c.dot(hx - hr * 2.0, hy, '0', 2, 1)
+        eye(c, hx - hr * 0.35, hy - hr * 0.3, 'glow', 'c')
+        c.line(hx - hr * 1.9, hy + hr * 0.55, hx - hr * 0.4, hy + hr * 0.6, 0.8, 'blood', shade='flat', sep=False)
+        c.dot(hx - hr * 1.4, hy + hr * 0.7, '5')
+        if i == 1 and k == 1:
+            c.poly([(hx - hr * 1.8, hy + hr * 0.4), (hx - hr * 3.0, hy - hr * 0.2), (hx - hr * 3.1, hy + hr * 1.2)],
+                   'fire', shade='flat')

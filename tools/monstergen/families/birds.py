@@ -4,7 +4,7 @@ from registry import monster
 from parts import eye, mouth, cheek, idle_squash, idle_bob, wing_feather, dome, crown, sword, shield, horn
 
 
-def chick_body(c, mat='lemon', cx=16, base=32, r=11, beak=True, comb=None, tuft=True):
+def chick_body(c, mat='lemon', cx=16, base=32, r=11, beak=True, comb=None, tuft=True, eyestyle='dot'):
     c.line(cx - 3, base - 3, cx - 4, base - 0.8, 1.6, 'orange')
     c.line(cx + 3, base - 3, cx + 3, base - 0.8, 1.6, 'orange')
     pid = c.circle(cx, base - r - 2, r, mat)
@@ -14,11 +14,11 @@ def chick_body(c, mat='lemon', cx=16, base=32, r=11, beak=True, comb=None, tuft=
         c.circle(cx - 2, base - 2 * r - 1.5, 2.4, comb)
         c.circle(cx + 1.5, base - 2 * r - 2, 2.4, comb)
     # wing
-    c.ellipse(cx + r * 0.35, base - r - 0.5, r * 0.45, r * 0.32, mat, light=-0.3)
+    c.ellipse(cx + r * 0.4, base - r * 0.75, r * 0.42, r * 0.3, mat, light=-0.3)
     if beak:
-        c.poly([(cx - r * 0.8, base - r * 1.3), (cx - r * 1.3, base - r * 1.05), (cx - r * 0.8, base - r * 0.85)], 'orange')
-    eye(c, cx - r * 0.45, base - r * 1.5, 'dot')
-    cheek(c, cx - r * 0.55, base - r * 1.05)
+        c.poly([(cx - r * 0.75, base - r * 1.4), (cx - r * 1.45, base - r * 1.1), (cx - r * 0.75, base - r * 0.85)], 'orange')
+    eye(c, cx - r * 0.35, base - r * 1.55, eyestyle)
+    cheek(c, cx - r * 0.3, base - r * 1.05)
     return pid
 
 
@@ -32,8 +32,9 @@ def chick(c):
 def megachick(c):
     # a chick grown enormous and angry
     idle_squash(c)
-    chick_body(c, 'gold', r=13.5, base=32)
-    eye(c, 10, 9, 'angry')
+    chick_body(c, 'gold', r=13.5, base=32, eyestyle='angry')
+    c.rect(6, 8, 26, 10, 'red', shade='flat')           # a fighter's headband
+    c.path([(25, 9), (29, 12), (31, 11)], 1.4, 'red')
 
 
 @monster('CHICKEN', 'birds', 20)
@@ -141,8 +142,8 @@ def penem(c):
     # a little penguin that flies on stubby wings, a scarf streaming behind
     idle_bob(c)
     k = c.frame
-    c.poly([(20, 14), (29, 8 + k * 4), (27, 16)], 'night')
-    pid = c.ellipse(16, 18, 8, 10, 'night')
+    c.poly([(20, 14), (29, 8 + k * 4), (27, 16)], 'dark')
+    pid = c.ellipse(16, 18, 8, 10, 'dark')
     c.ellipse(14, 20, 5, 7.5, 'snow', sep=False)
     c.poly([(8, 15), (3, 16), (8, 17.5)], 'gold')
     eye(c, 11, 13, 'dot', '5')

@@ -41,6 +41,27 @@ def skullbug(c):
 
 @monster('FEATHERBUG', 'bugs', 16)
 def featherbug(c):
+    # a round little bug lifted by two big white feathers
+    idle_bob(c)
+    up = c.frame == 0
+    if up:
+        c.path([(18, 16), (21, 9), (26, 4), (30, 3)], 3.5, 'snow')
+        c.line(18, 16, 29, 3.5, 0.7, 'gold', shade='flat', sep=False)
+    else:
+        c.path([(18, 17), (24, 16), (29, 18), (31, 22)], 3.5, 'snow')
+        c.line(18, 17, 31, 21, 0.7, 'gold', shade='flat', sep=False)
+    c.circle(16, 20, 7.5, 'tan')
+    c.line(13, 14, 20, 27, 0.8, 'brown', shade='flat', sep=False)
+    for x in (12, 16, 20):
+        c.line(x, 26, x - 1, 30, 1.2, 'night')
+    eye(c, 11, 18, 'dot')
+    c.path([(11, 14), (7, 9), (4, 9)], 1.2, 'brown')
+    if up:
+        c.path([(14, 15), (15, 7), (18, 2), (21, 0.5)], 3.2, 'white')
+    else:
+        c.path([(14, 16), (19, 13), (25, 12), (28, 13)], 3.2, 'white')
+
+def featherbug(c):
     # a fluffy moth with feather wings
     idle_bob(c)
     wing_feather(c, 17, 14, 13, up=(c.frame == 0), mat='cream', side=1)
@@ -56,6 +77,7 @@ def featherbug(c):
 
 @monster('SPIDER', 'bugs', 16)
 def spider(c):
+    c.base = 1.1
     idle_squash(c)
     k = c.frame
     for i in range(4):
@@ -79,8 +101,8 @@ def mantis(c):
     c.path([(18, 24), (15, 28), (14, 31)], 1.6, 'leaf')
     c.path([(22, 24), (25, 28), (27, 31)], 1.6, 'leaf')
     c.ellipse(23, 22, 8, 3.5, 'green')
-    c.line(13, 22, 16, 10, 4, 'green')
-    c.poly([(11, 5), (18, 6), (15, 11)], 'green')       # triangle head
+    c.line(13, 22, 16, 10, 5, 'green')
+    c.poly([(10, 4), (19, 5.5), (15, 12)], 'green')       # triangle head
     c.circle(11.5, 6, 2, 'lime')
     c.dot(11, 6, '0')
     c.path([(13, 4), (9, 0.5)], 0.8, 'leaf')
@@ -92,6 +114,21 @@ def mantis(c):
 
 
 @monster('BUTTERFLY', 'bugs', 16)
+def butterfly(c):
+    # seen from the front: four patterned wings that narrow as they beat
+    idle_bob(c)
+    w = 1.0 if c.frame == 0 else 0.55
+    for side in (-1, 1):
+        c.ellipse(16 + side * 7.5 * w, 11, 7.5 * w, 8, 'orange')
+        c.ellipse(16 + side * 5.5 * w, 23, 5.5 * w, 5.5, 'orange')
+        c.circle(16 + side * 8 * w, 10, 2.2 * w + 0.6, 'night', shade='flat', sep=False)
+        c.dot(16 + side * 8 * w - 0.5, 9.5, 'g')
+        c.dot(16 + side * 6 * w - 0.5, 23, 'h')
+    c.ellipse(16, 18, 2, 8, 'night')
+    c.circle(16, 9, 2.6, 'night')
+    c.path([(15, 7), (12, 2), (10, 1.5)], 1, 'night')
+    c.path([(17, 7), (20, 2), (22, 1.5)], 1, 'night')
+
 def butterfly(c):
     idle_bob(c)
     if c.frame == 0:

@@ -3,7 +3,7 @@
 import math
 
 from registry import monster
-from parts import eye, mouth, cheek, idle_squash, idle_bob, wing_bat, wing_feather, flame, bolt, horn, sword, spear, shield
+from parts import wing_dragon, eye, mouth, cheek, idle_squash, idle_bob, wing_bat, wing_feather, flame, bolt, horn, sword, spear, shield
 from families.humans import figure
 
 
@@ -33,7 +33,7 @@ def dragon(c, mat='red', belly='gold', wingmat=None, hx=8, hy=10, hr=4.5, flying
     wingmat = wingmat or mat
     up = (k == 0)
     if wings:
-        wing_bat(c, 19, 13, 13, up, wingmat, 1)
+        wing_dragon(c, 19, 14, 13, up, wingmat, mat, 1)
     if tail:
         c.path([(22, 23), (27, 26), (30, 22), (31, 17)], 3.2, mat)
         c.poly([(30, 18), (32, 13), (28, 16)], mat)
@@ -46,14 +46,14 @@ def dragon(c, mat='red', belly='gold', wingmat=None, hx=8, hy=10, hr=4.5, flying
     dragon_head(c, hx, hy, hr, mat, eyecol, horns, True, flame_out if k == 1 else None)
     c.path([(11, 18), (7, 21), (8, 24)], 2.2, mat)
     if wings and c.S >= 32:
-        wing_bat(c, 17, 15, 10, up, wingmat, 1)
+        wing_dragon(c, 17, 16, 9, up, wingmat, mat, 1)
 
 
 @monster('BABYDRAGON', 'dragons', 20)
 def babydragon(c):
     idle_bob(c)
     k = c.frame
-    wing_bat(c, 19, 15, 9, k == 0, 'red', 1)
+    wing_dragon(c, 19, 16, 9, k == 0, 'blood', 'red', 1)
     c.path([(21, 25), (26, 27), (29, 24)], 2.5, 'red')
     c.circle(17, 22, 7, 'red')
     c.ellipse(15, 24, 4, 4, 'gold', sep=False)
@@ -77,14 +77,14 @@ def firelizard(c):
     c.path([(22, 26), (27, 27), (30, 24)], 3, 'red')
     flame(c, 30, 24, 5, 8, 'orange', 'fire', k)
     for x in (10, 20):
-        c.path([(x, 26), (x - 2, 31)], 2.2, 'red')
-    c.ellipse(16, 25, 9, 4, 'red')
-    c.ellipse(6, 22, 5, 3.5, 'red')
-    c.ellipse(2.5, 23, 3, 2, 'red')
+        c.path([(x, 26), (x - 2, 31)], 3, 'red')
+    c.ellipse(16, 24, 9.5, 5.5, 'red')
+    c.ellipse(6, 20, 6, 4.5, 'red')
+    c.ellipse(2.5, 21.5, 3.5, 2.8, 'red')
     for x in (12, 16, 20):
-        c.poly([(x - 1.5, 21.5), (x, 18.5), (x + 1.5, 21.5)], 'orange')
-    eye(c, 6, 21, 'slit' if c.S >= 20 else 'dot')
-    c.ellipse(16, 27, 6, 1.5, 'gold', shade='flat', sep=False)
+        c.poly([(x - 1.5, 19.5), (x, 16), (x + 1.5, 19.5)], 'orange')
+    eye(c, 6, 19, 'slit' if c.S >= 20 else 'dot')
+    c.ellipse(16, 27, 6, 1.8, 'gold', shade='flat', sep=False)
 
 
 @monster('DRAGON', 'dragons', 32)
@@ -147,7 +147,7 @@ def chimera(c):
     # lion's head, goat's horns, dragon's wings and a snake for a tail
     idle_bob(c)
     k = c.frame
-    wing_bat(c, 19, 12, 11, k == 0, 'blood', 1)
+    wing_dragon(c, 19, 13, 11, k == 0, 'blood', 'red', 1)
     c.path([(24, 20), (29, 19), (30, 14)], 2, 'green')
     c.circle(30, 13, 2, 'green')
     c.dot(29, 12.5, '0')
@@ -208,7 +208,7 @@ def dragonrider(c):
     # a lancer in red armour riding a small fire drake
     idle_bob(c)
     k = c.frame
-    wing_bat(c, 20, 17, 12, k == 0, 'blood', 1)
+    wing_dragon(c, 20, 18, 12, k == 0, 'blood', 'red', 1)
     c.path([(23, 25), (28, 27), (31, 24)], 2.6, 'red')
     c.ellipse(18, 24, 8, 4.5, 'red')
     c.path([(12, 23), (7, 17)], 3.5, 'red')
@@ -279,7 +279,7 @@ def boss_skydragon(c):
     idle_bob(c, 1.5)
     k = c.frame
     up = k == 0
-    wing_bat(c, 19, 12, 14, up, 'blue', 1)
+    wing_dragon(c, 19, 13, 14, up, 'blue', 'deep', 1)
     c.path([(22, 21), (26, 25), (30, 24), (31.5, 19)], 3.6, 'sky')
     c.poly([(31, 20), (32, 14), (28.5, 18)], 'blue')
     c.line(14, 24, 12, 29, 3, 'sky')
@@ -292,4 +292,4 @@ def boss_skydragon(c):
     c.path([(13, 16), (9, 11)], 5, 'sky')
     dragon_head(c, 8, 9, 4.5, 'sky', 'c', 'ivory', True, 'fire' if k == 1 else None)
     c.path([(11, 18), (7, 21), (8, 24)], 2.4, 'sky')
-    wing_bat(c, 16, 14, 10, up, 'deep', 1)
+    wing_dragon(c, 16, 15, 10, up, 'sky', 'blue', 1)

@@ -131,12 +131,12 @@ def leafy(c):
 def twiggy(c):
     # a walking bundle of twigs
     idle_squash(c, 0.6)
-    c.path([(14, 20), (11, 26), (9, 31)], 2, 'brown')
-    c.path([(17, 20), (20, 26), (22, 31)], 2, 'brown')
-    c.path([(15, 22), (15, 8), (17, 3)], 3.2, 'brown')
-    c.path([(15, 12), (9, 8), (6, 9 + c.frame * 2)], 1.8, 'brown')
-    c.path([(16, 11), (23, 7), (26, 3 + c.frame * 2)], 1.8, 'brown')
-    c.path([(9, 8), (8, 4)], 1.2, 'brown')
+    c.path([(14, 20), (11, 26), (9, 31)], 3, 'brown')
+    c.path([(17, 20), (20, 26), (22, 31)], 3, 'brown')
+    c.path([(15, 23), (15, 8), (17, 3)], 5, 'brown')
+    c.path([(15, 12), (9, 8), (6, 9 + c.frame * 2)], 2.8, 'brown')
+    c.path([(16, 11), (23, 7), (26, 3 + c.frame * 2)], 2.8, 'brown')
+    c.path([(9, 8), (8, 4)], 2, 'brown')
     leaf(c, 26, 4 + c.frame * 2, 3, -3, 'green')
     leaf(c, 17, 3, 4, -2, 'green')
     eye(c, 13, 13, 'glow', 'g')

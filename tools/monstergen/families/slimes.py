@@ -1,34 +1,38 @@
 """Slimes: one blob drawing, dressed per kind."""
 
 from registry import monster
-from parts import dome, eye, mouth, cheek, idle_squash, crown, sword, flame, bolt, wing_feather, horn, shield
+from parts import dome, teardrop, eye, mouth, cheek, idle_squash, crown, sword, flame, bolt, wing_feather, horn, shield
 
 
 def slime_body(c, mat, cx=16, base=32, rx=13, h=19, tip=True, face='cute', eyecol='0', shine='5'):
-    pid = dome(c, cx, base, rx, h, mat)
     if tip:
-        c.poly([(cx - rx * 0.35, base - h * 0.8), (cx + rx * 0.2, base - h * 0.8),
-                (cx + rx * 0.12, base - h * 1.17)], mat, join=pid)
+        h = h * 1.2
+        pid = teardrop(c, cx, base, rx, h, mat, lean=rx * 0.15)
+    else:
+        pid = dome(c, cx, base, rx, h, mat)
     s = rx / 13.0
     if shine:
-        c.dot(cx - rx * 0.55, base - h * 0.72, shine, 1, 1)
+        sy = base - (h / 1.2 if tip else h) * 0.72
+        c.dot(cx - rx * 0.55, sy, shine, 1, 1)
         if c.S >= 32:
-            c.dot(cx - rx * 0.55 + 1, base - h * 0.78, shine, 1, 1)
+            c.dot(cx - rx * 0.55 + 1, sy - 1, shine, 1, 1)
+    fy = base - (h / 1.2 if tip else h) * 0.45
+    my = base - (h / 1.2 if tip else h) * 0.2
     if face == 'cute':
-        eye(c, cx - 6.5 * s, base - h * 0.45, 'dot', eyecol)
-        eye(c, cx + 0.5 * s, base - h * 0.45, 'dot', eyecol)
-        mouth(c, cx - 3 * s, base - h * 0.22, 'smile')
+        eye(c, cx - 6.5 * s, fy, 'dot', eyecol)
+        eye(c, cx + 0.5 * s, fy, 'dot', eyecol)
+        mouth(c, cx - 3 * s, my, 'smile')
     elif face == 'mean':
-        eye(c, cx - 6.5 * s, base - h * 0.45, 'angry', eyecol)
-        eye(c, cx + 0.5 * s, base - h * 0.45, 'angry', eyecol)
-        mouth(c, cx - 3 * s, base - h * 0.2, 'fang')
+        eye(c, cx - 6.5 * s, fy, 'angry', eyecol)
+        eye(c, cx + 0.5 * s, fy, 'angry', eyecol)
+        mouth(c, cx - 3 * s, my, 'fang')
     return pid
 
 
 @monster('SLIME', 'slimes', 20)
 def slime(c):
     idle_squash(c)
-    slime_body(c, 'blue')
+    slime_body(c, 'blue', rx=13, h=20)
 
 
 @monster('EARSLIME', 'slimes', 16)
@@ -107,8 +111,8 @@ def poisonslime(c):
     slime_body(c, 'purple', face='mean', shine='t')
     # bubbles of poison
     off = 0 if c.frame == 0 else -3
-    c.circle(25, 8 + off, 2.2, 'green')
-    c.circle(28, 3 + off, 1.5, 'green')
+    c.stamp(25, 8 + off, ['.0.', '0k0', '.0.'], anchor='c')
+    c.stamp(28, 3 + off, ['0'] if c.S < 28 else ['.0.', '0k0', '.0.'], anchor='c')
 
 
 @monster('BUBBLESLIME', 'slimes', 20)
@@ -124,11 +128,11 @@ def bubbleslime(c):
 @monster('ANGELSLIME', 'slimes', 20)
 def angelslime(c):
     idle_squash(c)
-    wing_feather(c, 24, 18, 8, up=(c.frame == 0), mat='white', side=1)
-    slime_body(c, 'ice', h=18, eyecol='n')
+    slime_body(c, 'ice', h=16, eyecol='n')
+    wing_feather(c, 22, 20, 9, up=(c.frame == 0), mat='snow', side=1)
     # halo
-    c.ellipse(16, 4, 6, 2.2, 'gold', shade='flat')
-    c.ellipse(16, 4, 3.5, 0.9, None)
+    c.ellipse(16, 8, 6, 2.2, 'gold', shade='flat')
+    c.ellipse(16, 8, 3.5, 0.9, None)
 
 
 @monster('TWINSLIME', 'slimes', 20)
@@ -149,6 +153,19 @@ def elecslime(c):
 
 
 @monster('STICKSLIME', 'slimes', 20)
+def stickslime(c):
+    # a tall slime stretched along the stick it carries like a staff
+    idle_squash(c)
+    pid = dome(c, 17, 32, 10, 25, 'lime')
+    eye(c, 12, 15, 'dot')
+    eye(c, 18, 15, 'dot')
+    mouth(c, 15, 20, 'smile')
+    c.dot(12, 10, '5')
+    c.line(5, 3, 7, 32, 2.4, 'brown')
+    c.circle(5, 3, 2, 'brown')
+    c.ellipse(8.5, 21, 3.5, 2.5, 'lime')          # a gooey arm round the stick
+    del pid
+
 def stickslime(c):
     idle_squash(c)
     # a slime pulled tall on a stick it clutches
@@ -213,12 +230,12 @@ def ooze(c):
 def gelman(c):
     idle_squash(c)
     # a man made of jelly: body, head and arms of green gel
-    pid = dome(c, 16, 32, 10, 14, 'green')
-    c.circle(15, 10, 7, 'green', join=pid)
-    c.rect(11, 14, 20, 20, 'green', join=pid)
+    pid = dome(c, 16, 32, 10, 14, 'sky')
+    c.circle(15, 10, 7, 'sky', join=pid)
+    c.rect(11, 14, 20, 20, 'sky', join=pid)
     arm = 0 if c.frame == 0 else 2
-    c.path([(8, 18), (4, 24 - arm), (5, 29)], 3.2, 'green', join=pid)
-    c.path([(23, 18), (27, 24 - arm), (26, 29)], 3.2, 'green', join=pid)
+    c.path([(8, 18), (4, 24 - arm), (5, 29)], 3.2, 'sky', join=pid)
+    c.path([(23, 18), (27, 24 - arm), (26, 29)], 3.2, 'sky', join=pid)
     eye(c, 11, 9, 'dot')
     eye(c, 16, 9, 'dot')
     mouth(c, 13, 14, 'open')

@@ -1,0 +1,145 @@
+#include "app/Run.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "engine/Assets.h"
+#include "engine/Audio.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "flow/GameScenes.h"
+#include "data/JobId.h"
+#include "data/JobParamMaster.h"
+#include "save/SaveTool.h"
+
+#include <cctype>
+#include <cstdlib>
+
+bool PrepareRun(const Options& opt, bf::Device& device) {
+  std::string folder = opt.dataDir.empty() ? bf::DefaultDataFolder() : opt.dataDir;
+  if (!bf::FileSystem::Get().MakeDirs(folder)) {
+    std::fprintf(stderr, "brambleflit: cannot use the data folder %s\n", folder.c_str());
+    return false;
+  }
+  device.SetDataFolder(folder);
+  if (!opt.lang.empty()) device.SetLanguageOverride(opt.lang);
+  bf::Device::Set(&device);
+  bf::Log::OpenFile(folder + "/log.txt");
+  if (!opt.assets.empty()) bf::SetAssetRoot(opt.assets);
+  bf::Log::Line("brambleflit VER " BF_VERSION ": data folder " + folder + ", assets " + bf::AssetRoot());
+  return true;
+}
+
+int JobFromName(const std::string& job) {
+  char* end = nullptr;
+  long n = std::strtol(job.c_str(), &end, 10);
+  if (!job.empty() && *end == '\0') return n >= 1 && n < JobId::NUM ? static_cast<int>(n) : 0;
+  std::string want;
+  for (char c : job) want += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  for (int id = 1; id < JobId::NUM; ++id) {
+    std::string name;
+    for (char c : JobParamMaster::GetParam(static_cast<JobId::ID>(id)).GetName(true))
+      if (c != ' ') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (name == want) return id;
+  }
+  return 0;
+}
+
+bool StartGame(const Options& opt, bf::Engine& engine) {
+  RegisterGameScenes(engine);
+  if (!opt.newGameJob.empty()) {
+    int job = JobFromName(opt.newGameJob);
+    if (job == 0) {
+      std::fprintf(stderr, "brambleflit: no job \"%s\" (a job name such as KNIGHT, or 1 to %d)\n",
+                   opt.newGameJob.c_str(), JobId::NUM - 1);
+      return false;
+    }
+    if (NewGameFromTool(job, opt.slot, std::cout, std::cerr) != 0) return false;
+    engine.LoadScene("MainScene");
+  } else if (opt.continueSlot >= 0) {
+    if (ContinueFromTool(opt.continueSlot, std::cout, std::cerr) != 0) return false;
+    engine.LoadScene("MainScene");
+  } else {
+    engine.LoadScene(kFirstSceneName);
+  }
+  return true;
+}
+
+void FinishRun(bf::Engine& engine) {
+  engine.NotifyPause(true);
+  bf::Log::Line("brambleflit: closed");
+}
+
+namespace {
+std::string JsonEscape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '"' || c == '\\') { out += '\\'; out += c; }
+    else if (static_cast<unsigned char>(c) < 0x20) { char b[8]; std::snprintf(b, sizeof b, "\\u%04x", c); out += b; }
+    else out += c;
+  }
+  return out;
+}
+}  // namespace
+
+int RunHeadless(const Options& opt) {
+  bf::FakeDevice device;
+  bf::Device real;
+  device.language = opt.lang.empty() ? bf::LanguageFromEnvironment() : opt.lang;
+  device.local = real.LocalNow();
+  device.utc = real.UtcNow();
+  device.unixSeconds = real.UnixSeconds();
+  // The browser and the share sheet are not there; a share falls back and is only logged.
+  device.openUrlResult = true;
+  if (!PrepareRun(opt, device)) return 1;
+  std::vector<bf::ScriptEvent> events;
+  if (!opt.script.empty()) {
+    auto bytes = bf::FileSystem::Get().ReadAll(opt.script);
+    if (!bytes) {
+      std::fprintf(stderr, "brambleflit: cannot read the script %s\n", opt.script.c_str());
+      return 2;
+    }
+    std::string error;
+    if (!bf::ParseScript(std::string(bytes->begin(), bytes->end()), events, error)) {
+      std::fprintf(stderr, "brambleflit: %s: %s\n", opt.script.c_str(), error.c_str());
+      return 2;
+    }
+  }
+  bf::HeadlessAudioDevice audio;
+  bf::AudioDevice::Set(&audio);
+  int status = 0;
+  {
+    bf::Engine engine;
+    engine.SetScreenSize(engine.CanvasWidth() * 3, engine.CanvasHeight() * 3);
+    if (StartGame(opt, engine)) {
+      bf::HeadlessRunner runner(engine, &device);
+      runner.SetScript(std::move(events));
+      long frames = opt.frames ? *opt.frames : static_cast<long>((opt.seconds ? *opt.seconds : 10.0) * 60.0 + 0.5);
+      if (!opt.audioOut.empty()) audio.SetCapture(true);
+      for (long i = 0; i < frames && !runner.QuitRequested(); ++i) {
+        runner.Step();
+        audio.Advance(bf::HeadlessRunner::kFrameTime);
+      }
+      if (!opt.audioOut.empty() && !audio.WriteCapture(opt.audioOut)) status = 1;
+      FinishRun(engine);
+      std::ostringstream line;
+      line << "{\"scene\":\"" << JsonEscape(engine.CurrentSceneName()) << "\"";
+      std::string extra = DescribeGameState(engine);
+      if (!extra.empty()) line << "," << extra;
+      line << ",\"frames\":" << runner.Frames() << ",\"seconds\":" << runner.Now() << "}";
+      std::cout << line.str() << std::endl;
+    } else {
+      status = 1;
+    }
+  }
+  bf::AudioDevice::Set(nullptr);
+  bf::Device::Set(nullptr);
+  bf::Log::CloseFile();
+  return status;
+}
+
+int DumpSave(const std::string& path) { return DumpSaveFile(path, std::cout, std::cerr); }

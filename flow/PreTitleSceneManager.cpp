@@ -1,0 +1,12 @@
+#include "flow/PreTitleSceneManager.h"
+
+#include "engine/Engine.h"
+#include "services/VideoAdManager.h"
+
+void PreTitleSceneManager::Start() {
+  bf::Engine& engine = bf::Engine::Get();
+  engine.multiTouch = false;
+  engine.targetFrameRate = 60;
+  VideoAdManager::Instance().InitVideoAdManager(false);
+  engine.LoadScene("TitleScene");
+}

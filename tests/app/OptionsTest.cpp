@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Options.h"
+#include "app/Run.h"
+
+namespace {
+bool Parse(std::vector<std::string> args, Options& o, std::string& err) {
+  std::vector<char*> argv{const_cast<char*>("brambleflit")};
+  for (auto& a : args) argv.push_back(a.data());
+  return ParseOptions(static_cast<int>(argv.size()), argv.data(), o, err);
+}
+}  // namespace
+
+TEST(Options, GoodCommandLines) {
+  Options o;
+  std::string err;
+  ASSERT_TRUE(Parse({"--data-dir", "/tmp/x", "--lang", "ja", "--window", "360x640", "--fullscreen"}, o, err)) << err;
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_EQ(o.lang, "ja");
+  EXPECT_EQ(o.windowW, 360);
+  EXPECT_EQ(o.windowH, 640);
+  EXPECT_TRUE(o.fullscreen);
+  Options h;
+  ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--script", "s.txt", "--new-game", "KNIGHT", "--slot", "19"}, h, err)) << err;
+  EXPECT_EQ(*h.frames, 120);
+  EXPECT_EQ(h.slot, 19);
+  EXPECT_EQ(h.newGameJob, "KNIGHT");
+}
+
+TEST(Options, BadCommandLinesSayWhatIsWrong) {
+  struct Case { std::vector<std::string> args; const char* mentions; };
+  const Case cases[] = {
+      {{"--speed"}, "--speed"},
+      {{"--lang", "fr"}, "fr"},
+      {{"--lang"}, "needs a value"},
+      {{"--window", "100"}, "WIDTHxHEIGHT"},
+      {{"--window", "10x20"}, "WIDTHxHEIGHT"},
+      {{"--window", "360x-640"}, "WIDTHxHEIGHT"},
+      {{"--headless", "--seconds", "-1"}, "--seconds"},
+      {{"--headless", "--seconds", "inf"}, "--seconds"},
+      {{"--headless", "--frames", "12abc"}, "--frames"},
+      {{"--headless", "--frames", "99999999999999999999"}, "--frames"},
+      {{"--headless", "--seconds", "1", "--frames", "2"}, "not both"},
+      {{"--frames", "10"}, "--headless"},
+      {{"--new-game", "KNIGHT", "--slot", "20"}, "0 to 19"},
+      {{"--slot", "3"}, "--new-game"},
+      {{"--continue", "x"}, "0 to 19"},
+      {{"--new-game", "1", "--continue", "2"}, "not both"},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    std::string err;
+    EXPECT_FALSE(Parse(c.args, o, err)) << c.args[0];
+    EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+  }
+}
+
+TEST(Options, JobsByNameOrNumber) {
+  EXPECT_EQ(JobFromName("1"), 1);
+  EXPECT_EQ(JobFromName("20"), 20);
+  EXPECT_EQ(JobFromName("knight"), JobFromName("KNIGHT"));
+  EXPECT_NE(JobFromName("KNIGHT"), 0);
+  EXPECT_EQ(JobFromName("0"), 0);
+  EXPECT_EQ(JobFromName("21"), 0);
+  EXPECT_EQ(JobFromName("DRAGON"), 0);
+  EXPECT_EQ(JobFromName(""), 0);
+}
+
+namespace {
+struct Result { int code; std::string out; };
+Result RunGame(const std::string& args) {
+  std::string cmd = std::string(BF_BINARY_DIR) + "/bin/brambleflit " + args + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buf;
+  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
+  int status = p ? pclose(p) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+}  // namespace
+
+// The executable end to end: exit codes and the headless summary line.
+TEST(GameExecutable, HeadlessRunsAndReportsWhereItEnded) {
+  auto dir = std::filesystem::temp_directory_path() / ("bf_exe_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::string data = " --data-dir " + dir.string();
+  EXPECT_EQ(RunGame("--version").out, "VER 1.2.1\n");
+  EXPECT_EQ(RunGame("--bogus").code, 2);
+  EXPECT_EQ(RunGame("--headless --frames 0").code, 2);
+
+  Result r = RunGame("--headless --frames 30" + data);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.out.find("{\"scene\":\"PreTitleScene\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"frames\":30"), std::string::npos) << r.out;
+
+  // A new run plays the main scene; the script's screenshot is taken and the run is saved.
+  std::ofstream(dir / "script.txt") << "0.5 tap 0 0\n1.0 screenshot " << (dir / "shot.png").string() << "\n1.5 quit\n";
+  r = RunGame("--headless --seconds 5 --new-game KNIGHT --slot 2 --script " + (dir / "script.txt").string() + data);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("\"scene\":\"MainScene\",\"state\":\"MAIN_GAME\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"frames\":90"), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "brambleflit_2_player.bytes"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "log.txt"));
+  r = RunGame("--headless --frames 90 --continue 2" + data);
+  EXPECT_NE(r.out.find("\"state\":\"MAIN_GAME\""), std::string::npos) << r.out;
+  EXPECT_NE(RunGame("--headless --frames 10 --continue 5" + data).code, 0);  // an empty slot
+
+  std::ofstream(dir / "bad.txt") << "0.5 tap 0\n";
+  EXPECT_EQ(RunGame("--headless --script " + (dir / "bad.txt").string() + data).code, 2);
+  EXPECT_EQ(RunGame("--dump-save " + (dir / "brambleflit_2_player.bytes").string()).code, 0);
+  EXPECT_NE(RunGame("--dump-save " + (dir / "nothing.bytes").string()).code, 0);
+  std::filesystem::remove_all(dir);
+}
