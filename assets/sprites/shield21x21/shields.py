@@ -540,12 +540,20 @@ def _():
 @shield('TURTLESHELL')
 def _():
     cv = Canvas()
-    cv.ell(10, 13, 6.5, 6, 'j')
-    cv.ring(10, 13, 6.5, 6, '8', t=1.0)
-    cv.art(7, 10, ['.iii.', 'iklki', 'ikkki', '.iii.'])
-    cv.line(6, 9, 7, 10, 'i'); cv.line(14, 9, 12, 10, 'i'); cv.line(6, 17, 7, 14, 'i'); cv.line(14, 17, 12, 14, 'i')
-    cv.p(7, 8, 'k'); cv.p(8, 8, 'k')
-    return out(cv, 'i')
+    cv.art(1, 8, [
+        '...88888...',
+        '..8iijiii8.',
+        '.8ijkkkji78',
+        '8ijkllkkji8',
+        '8iikkkkkii8',
+        '8jiiijiiij8',
+        '8kkjikijkk8',
+        '8jkkjijkkj7',
+        '.8jjiiijj7.',
+        '..87777787.',
+        '...8...8...',
+    ])
+    return native(cv, '6')
 
 
 @shield('SNAKESHIELD')
