@@ -44,6 +44,7 @@ bf::AudioSource* AudioManager::Add(std::map<SoundId::ID, bf::AudioSource*>& dict
     return nullptr;
   }
   std::unique_ptr<bf::AudioSource> source = bf::AudioDevice::Get().CreateSource(path);
+  if (!source) return nullptr;  // a device that could not make one; try again next time
   source->SetVolume(volume);
   bf::AudioSource* raw = source.get();
   mAudioManager.mSources.push_back(std::move(source));

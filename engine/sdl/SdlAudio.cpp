@@ -14,6 +14,10 @@ namespace bf {
 
 class SdlSource;
 
+namespace {
+constexpr int kStopFadeMs = 12;
+}  // namespace
+
 struct SdlAudioDevice::Shared {
   bool open = false;
   bool paused = false;
@@ -89,10 +93,16 @@ class SdlSource : public AudioSource {
     Start(mLoop ? -1 : 0);
   }
   void PlayOneShot() override { Start(0); }
+  // Stopped plays fade out over a few milliseconds (a cut mid-wave clicks); they count as ended
+  // at once and their channels free themselves.
   void Stop() override {
     if (!mShared->open) return;
-    for (size_t ch = 0; ch < mShared->owner.size(); ++ch)
-      if (mShared->Owns(static_cast<int>(ch), this)) Mix_HaltChannel(static_cast<int>(ch));
+    for (size_t ch = 0; ch < mShared->owner.size(); ++ch) {
+      if (!mShared->Owns(static_cast<int>(ch), this)) continue;
+      if (Mix_FadeOutChannel(static_cast<int>(ch), kStopFadeMs) == 0) Mix_HaltChannel(static_cast<int>(ch));
+      mShared->owner[ch] = nullptr;
+      mShared->looping[ch] = false;
+    }
   }
   bool IsPlaying() const override {
     if (!mShared->open) return false;

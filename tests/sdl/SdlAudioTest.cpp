@@ -48,6 +48,13 @@ TEST_F(SdlAudioTest, PlaysStopsAndLayersBakedClips) {
   EXPECT_TRUE(coin->IsPlaying());
   coin->Stop();
   EXPECT_FALSE(coin->IsPlaying());
+  // a stop fades out briefly; playing again at once is not held up by it
+  music->Play();
+  music->Stop();
+  music->Play();
+  EXPECT_TRUE(music->IsPlaying());
+  music->Stop();
+  EXPECT_FALSE(music->IsPlaying());
 
   // sources outliving the device go quiet instead of touching a closed mixer
   music->Play();

@@ -89,6 +89,24 @@ INSTANTIATE_TEST_SUITE_P(Scores, SfxSynthLengthTest,
                                            LengthCase{"r1 c4 | d+4 e-4", 7}, LengthCase{"o4 c1 > c1 < c1", 12},
                                            LengthCase{"c32 r32 c16", 0.5}));
 
+// Octave steps inside a repeat act on every pass: "[c >]3" climbs three octaves, so its last
+// note is two octaves above its first.
+TEST_F(SfxSynthTest, RepeatsReplayOctaveSteps) {
+  auto pitchOfSecond = [&](const std::string& notes, int second) {
+    Result r = Synth("p.tune", "tempo = 60\nrate = 8000\nloop = 1\nvoice a sine gain=0.5 attack=0.002 release=0.004 gate=1\na: " + notes + "\n");
+    EXPECT_EQ(r.exitCode, 0) << r.error;
+    // count rising zero crossings of the left channel within that second
+    int crossings = 0;
+    for (size_t i = static_cast<size_t>(second) * 8000 + 1; i < static_cast<size_t>(second + 1) * 8000; ++i)
+      if (r.clip.samples[2 * (i - 1)] < 0 && r.clip.samples[2 * i] >= 0) ++crossings;
+    return crossings;
+  };
+  const int first = pitchOfSecond("o3 [c4 >]3", 0);
+  const int third = pitchOfSecond("o3 [c4 >]3", 2);
+  EXPECT_NEAR(first, 131, 2);   // C3
+  EXPECT_NEAR(third, 523, 2);   // C5
+}
+
 TEST_F(SfxSynthTest, LoopingTuneWrapsItsTailToTheStart) {
   // the only note starts half-way and rings past the end; in a loop its tail sounds at the start
   const std::string voice = "voice a triangle gain=0.5 release=0.4 gate=1\na: r2 c2\n";

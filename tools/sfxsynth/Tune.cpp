@@ -9,7 +9,8 @@
 //
 // Note lines are MML: c d e f g a b (+ or # sharp, - flat) with an optional length (1 whole,
 // 2, 4, 8, 16, 32; dots lengthen by half) and '&' ties more length on; r a rest; oN octave;
-// lN default length; > and < octave up and down; vN loudness 1..10; [ ... ]N repeats (N up to 256); '|' is
+// lN default length; > and < octave up and down; vN loudness 1..10; [ ... ]N plays the part N
+// times (up to 256; 2 without N), octave and length changes inside acting on every pass; '|' is
 // only a bar mark for the reader.
 #include <algorithm>
 #include <cctype>
@@ -97,19 +98,26 @@ class MmlParser {
       }
       ++mPos;
       if (c == '[') {
-        std::vector<Note> body;
-        double start = beat;
-        double local = 0;
-        ParseSeq(body, local, true);
+        // find the count after the matching ']' first, then read the body that many times, so
+        // that octave, length and loudness changes inside it act on every pass
+        const size_t bodyAt = mPos;
+        const int octave = mOctave;
+        const double length = mDefault, velocity = mVelocity;
+        std::vector<Note> scratch;
+        double skip = 0;
+        ParseSeq(scratch, skip, true);
         ++mPos;  // ']'
         int times = Digit() ? Number() : 2;
         if (times < 1 || times > 256) Fail("repeat count must be 1..256");
-        for (int k = 0; k < times; ++k)
-          for (Note n : body) {
-            n.startBeat += start + k * local;
-            out.push_back(n);
-          }
-        beat = start + times * local;
+        const size_t after = mPos;
+        mOctave = octave;
+        mDefault = length;
+        mVelocity = velocity;
+        for (int k = 0; k < times; ++k) {
+          mPos = bodyAt;
+          ParseSeq(out, beat, true);
+        }
+        mPos = after;
       } else if (c == 'o') {
         mOctave = Number();
         if (mOctave < 0 || mOctave > 9) Fail("octave must be 0..9");

@@ -129,6 +129,17 @@ def wall_earth():
     stones(cv, 0, 0, WW - 1, WH - 1, 70, ['6', ('6', '1', 0.3), ('6', '7', 0.15), ('6', '1', 0.55)], '1', '7', 21, sx=1.0, sy=1.3,
            fade=('1', 36))
     speckle(cv, 0, 0, WW - 1, WH - 1, ['e', '7'], 0.006, 5, on='6')
+    # timber props of the mine at both sides
+    for px in (10, 158):
+        for x0 in (px, px + 12):
+            cv.rect(x0, 24, x0 + 3, WH - 1, '7'); cv.vline(x0, 24, WH - 1, '8')
+            cv.vline(x0 + 3, 24, WH - 1, '6'); cv.vline(x0 + 4, 24, WH - 1, '1')
+            for y in range(30, WH, 17):
+                cv.p(x0 + 1, y, '6'); cv.p(x0 + 2, y + 1, '6')
+        cv.rect(px - 3, 20, px + 18, 24, '7'); cv.hline(px - 3, px + 18, 20, '8')
+        cv.hline(px - 3, px + 18, 24, '6'); cv.hline(px - 3, px + 18, 25, '1')
+        cv.p(px + 1, 22, '3'); cv.p(px + 15, 22, '3')
+        cv.line(px + 4, 26, px + 11, 33, '6'); cv.line(px + 11, 26, px + 4, 33, '6')
     return cv
 
 

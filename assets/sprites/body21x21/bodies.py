@@ -130,9 +130,11 @@ job('SAMURAI', dict(SKIN, C='n', c='m', K='n', P='2', p='1', B='7'),
 
 job('WEREWOLF', dict(S='3', s='2', H='4', C='3', c='2', K='3', P='7', p='6', B='3'),
     eyes='g',
-    over=[(1, 7, '2'), (1, 11, '2'), (2, 6, '23'), (2, 10, '232'), (3, 6, '333333'),
-          (8, 13, '444'), (9, 13, '4440'), (8, 15, '0'), (10, 12, '44'), (9, 14, '4'),
-          (7, 8, '3'), (12, 7, '4444'), (13, 8, '44'),
+    over=[(0, 6, '2'), (0, 11, '2'), (1, 6, '32'), (1, 10, '232'), (2, 6, '343'), (2, 10, '3433'),
+          (3, 6, '33333333'), (4, 5, '3'), (5, 4, '33'), (6, 4, '3'), (9, 4, '33'), (10, 5, '3'),
+          (7, 12, '3'), (8, 12, '33334'), (8, 17, '0'), (9, 12, '444444'), (10, 13, '44'),
+          (6, 8, '2'), (6, 11, '2'),
+          (12, 7, '4444'), (13, 8, '44'), (14, 15, '5'), (15, 15, '5'),
           (17, 7, '7'), (17, 12, '7'), (16, 7, '676767')])
 
 job('SHAMAN', dict(SKIN, C='7', c='6', K='7', P='6', p='1', B='6'),
@@ -226,16 +228,22 @@ ORDER = ['ZERO', 'KNIGHT', 'MONK', 'SUCCUBUS', 'THIEF', 'GAMBLER', 'GLADIATOR', 
 
 
 def marks():
+    """MOUTH (cell 42) is the open mouth and SWEAT (43) the first sweat pose; cell 44 is the
+    closed mouth and cell 45 the second sweat pose, for the doll's two poses."""
     mouth = Canvas()
-    mouth.p(11, 10, '0')
-    mouth.p(12, 10, '0')
-    mouth.p(11, 11, 'b')
-    mouth.p(12, 11, '0')
+    mouth.p(11, 10, '0'); mouth.p(12, 10, '0')
+    mouth.p(11, 11, 'b'); mouth.p(12, 11, '0')
+    closed = Canvas()
+    closed.p(11, 10, '0'); closed.p(12, 10, '0')
     sweat = Canvas()
     for x, y, c in [(4, 2, 'p'), (3, 3, 'o'), (4, 3, 'o'), (3, 4, 'n'),
                     (1, 6, 'p'), (1, 7, 'o'), (16, 1, 'p'), (16, 2, 'o')]:
         sweat.p(x, y, c)
-    return [('MOUTH', mouth), ('SWEAT', sweat)]
+    sweat2 = Canvas()
+    for x, y, c in [(3, 1, 'p'), (2, 2, 'o'), (3, 2, 'o'), (2, 3, 'n'),
+                    (0, 5, 'p'), (0, 6, 'o'), (17, 0, 'p'), (17, 1, 'o')]:
+        sweat2.p(x, y, c)
+    return [('MOUTH', mouth), ('SWEAT', sweat), ('44', closed), ('45', sweat2)]
 
 
 def main():

@@ -30,7 +30,16 @@ SCALE = 0.7
 SX, SY = 7.0, 14.5
 
 
+def native(cv, c='0'):
+    """A shield drawn directly at its held size and place (no shrinking)."""
+    cv.native = True
+    cv.outline_key = c
+    return cv
+
+
 def held(cv):
+    if getattr(cv, 'native', False):
+        return cv.outline(cv.outline_key)
     n = Canvas()
     for y in range(21):
         for x in range(21):
@@ -238,16 +247,19 @@ def _():
 @shield('NETGUARD')
 def _():
     cv = Canvas()
-    cv.ring(10, 13, 6, 6, '7', t=1.2)
-    for i in range(-5, 6, 2):
-        cv.line(5, 13 + i, 10 - i, 8, '4') if False else None
-    for x in range(5, 16):
-        for y in range(7, 20):
-            if (x + y) % 3 == 0 and (x - 10) ** 2 + (y - 13) ** 2 < 25:
-                cv.p(x, y, '4')
-            elif (x - y) % 3 == 0 and (x - 10) ** 2 + (y - 13) ** 2 < 25:
-                cv.p(x, y, '4')
-    return out(cv)
+    cv.art(2, 9, [
+        '..77777..',
+        '.7.4.4.7.',
+        '74.4.4.47',
+        '7444444470'[:9],
+        '7.4.4.4.7',
+        '744444447',
+        '7.4.4.4.7',
+        '.7444447.',
+        '..7.4.7..',
+        '...777...',
+    ])
+    return native(cv)
 
 
 @shield('RUBBERBALL')
@@ -308,13 +320,20 @@ def _():
 @shield('STRAWDOLL')
 def _():
     cv = Canvas()
-    cv.ell(10, 9, 3, 3, 'h')
-    cv.rect(8, 11, 12, 17, 'g'); cv.hline(5, 15, 12, 'g')
-    cv.line(8, 17, 7, 20, 'g'); cv.line(12, 17, 13, 20, 'g')
-    cv.hline(8, 12, 11, 'e'); cv.hline(8, 12, 16, 'e')
-    cv.p(9, 9, '6'); cv.p(11, 9, '6')
-    cv.line(14, 13, 10, 14, '4'); cv.p(15, 13, '3')
-    return out(cv, 'e')
+    cv.art(3, 8, [
+        '..hhh..',
+        '.hghgh.',
+        '.h6g6h.',
+        '..hgh..',
+        'gghgehgg',
+        '..ggg..3',
+        '..geg.3.',
+        '..ggg4..',
+        '.gg.gg..',
+        '.g...g..',
+        'gg...gg.',
+    ])
+    return native(cv, 'e')
 
 
 @shield('BLACKWING')
@@ -407,11 +426,19 @@ def _():
 @shield('SLIMEGUARD')
 def _():
     cv = Canvas()
-    cv.poly([(10, 6), (14, 11), (16, 16), (15, 19), (5, 19), (4, 16), (6, 11)], 'o')
-    cv.poly([(10, 6), (10, 11), (6, 13), (6, 11)], 'p')
-    cv.p(8, 14, '0'); cv.p(8, 15, '0'); cv.p(12, 14, '0'); cv.p(12, 15, '0')
-    cv.hline(9, 11, 17, 'n'); cv.vline(15, 15, 18, 'n'); cv.hline(6, 14, 19, 'n')
-    return out(cv, 'm')
+    cv.art(2, 9, [
+        '....o....',
+        '...opo...',
+        '..oppoo..',
+        '.oppoooo.',
+        '.po0oo0o.',
+        'opo0oo0oo',
+        'oooooooon',
+        'ooo.nn.on',
+        '.nnnnnnn.',
+    ])
+    cv.p(4, 17, 'o'); cv.p(9, 17, 'o'); cv.p(6, 16, 'n'); cv.p(7, 16, 'n')
+    return native(cv, 'm')
 
 
 @shield('FLAMEGUARD')
@@ -513,32 +540,46 @@ def _():
 @shield('TURTLESHELL')
 def _():
     cv = Canvas()
-    cv.ell(10, 13, 6.5, 6, 'j')
-    cv.ring(10, 13, 6.5, 6, '8', t=1.0)
-    cv.art(7, 10, ['.iii.', 'iklki', 'ikkki', '.iii.'])
-    cv.line(6, 9, 7, 10, 'i'); cv.line(14, 9, 12, 10, 'i'); cv.line(6, 17, 7, 14, 'i'); cv.line(14, 17, 12, 14, 'i')
-    cv.p(7, 8, 'k'); cv.p(8, 8, 'k')
-    return out(cv, 'i')
+    cv.art(1, 8, [
+        '...88888...',
+        '..8iijiii8.',
+        '.8ijkkkji78',
+        '8ijkllkkji8',
+        '8iikkkkkii8',
+        '8jiiijiiij8',
+        '8kkjikijkk8',
+        '8jkkjijkkj7',
+        '.8jjiiijj7.',
+        '..87777787.',
+        '...8...8...',
+    ])
+    return native(cv, '6')
 
 
 @shield('SNAKESHIELD')
 def _():
     cv = Canvas()
-    heater(cv, 5, 7, 15, 19, ('8', '7', '6'), rim=('g', 'e'))
-    cv.art(7, 9, ['.kkk..', 'k0.kk.', 'kc...k', '...kk.', '.kk...', 'k.....', '.kkk..'])
-    return out(cv)
+    heater(cv, 3, 9, 11, 19, ('8', '7', '6'), rim=('g', 'e'), point=3)
+    cv.art(4, 11, ['.kkk.', 'k0kk.', '.c.k.', '..kk.', '.kk..', 'kk...', '.kkk.'])
+    return native(cv)
 
 
 @shield('CLOVERGUARD')
 def _():
     cv = Canvas()
-    for cx, cy in [(7.5, 10.5), (12.5, 10.5), (7.5, 15.5), (12.5, 15.5)]:
-        cv.ell(cx, cy, 2.7, 2.7, 'k')
-        cv.p(int(cx) - 1, int(cy) - 1, 'l')
-    cv.line(10, 13, 10, 13, 'j')
-    cv.line(10, 13, 14, 20, 'j')
-    cv.line(10, 8, 10, 18, 'j'); cv.line(5, 13, 15, 13, 'j')
-    return out(cv, 'i')
+    cv.art(2, 9, [
+        '.kk...kk.',
+        'klkk.kkjk',
+        'kkkkjkkjk',
+        '.kkjjjjk.',
+        '..jjjjj..',
+        '.kkjjjkk.',
+        'kkkkjkkjk',
+        'klkk.kkjk',
+        '.kk..jkk.',
+        '......j..',
+    ])
+    return native(cv, 'i')
 
 
 @shield('BEETLESHIELD')
@@ -618,13 +659,20 @@ def _():
 @shield('NEEDLESHIELD')
 def _():
     cv = Canvas()
-    roundsh(cv, 10, 13, 5, ('4', '3', '2'))
-    import math
-    for a in range(0, 360, 45):
-        x = 10 + 7 * math.cos(math.radians(a)); y = 13 + 7 * math.sin(math.radians(a))
-        cv.line(10 + 5 * math.cos(math.radians(a)), 13 + 5 * math.sin(math.radians(a)), x, y, '5')
-    cv.ell(10, 13, 1.5, 1.5, '5')
-    return out(cv)
+    cv.art(1, 8, [
+        '5....5....5',
+        '.5..444..5.',
+        '..4443334..',
+        '..4333332..',
+        '5543353325.',
+        '..4333332..',
+        '..4333322..',
+        '..4332222..',
+        '.5..222..5.',
+        '5....5....5',
+    ])
+    cv.p(12, 12, '5')
+    return native(cv)
 
 
 @shield('METALSHIELD')
