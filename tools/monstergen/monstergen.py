@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pixcore import Canvas, PALETTE_KEYS  # noqa: E402
 import registry  # noqa: E402
+import hand  # noqa: E402
 import families  # noqa: E402,F401  (registers every drawing)
 
 SIZE_OF_DIGIT = {1: 16, 2: 20, 3: 32, 4: 40}
@@ -43,10 +44,17 @@ def read_sizes(root):
 
 
 def draw(name, size, frame):
+    if (name, size) in hand.HAND:
+        return hand.HAND[(name, size)][frame]
     fn, _family = registry.DRAWINGS[name]
     c = Canvas(size, frame)
     fn(c)
     rows = c.render()
+    return rows
+
+
+def checked(name, size, frame):
+    rows = draw(name, size, frame)
     for r in rows:
         bad = set(r) - PALETTE_KEYS
         if bad:
@@ -80,7 +88,7 @@ def main():
         key = (size, fam)
         files.setdefault(key, [])
         for frame in (0, 1):
-            files[key].append((name, frame, draw(name, size, frame)))
+            files[key].append((name, frame, checked(name, size, frame)))
     if not only:
         # start from clean sheets so a monster that moved to another size leaves no copy behind
         for size in SIZE_OF_DIGIT.values():

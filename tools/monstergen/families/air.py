@@ -35,6 +35,8 @@ def lidded_eye(c, cx, cy, r, iris='blue', body='snow', lid='white'):
 
 
 @monster('EYECATCHER', 'eyes', 16)
+
+
 def eyecatcher(c):
     # a floating eye with grasping tentacles below
     idle_bob(c)
@@ -45,6 +47,8 @@ def eyecatcher(c):
 
 
 @monster('BALLEYE', 'eyes', 16)
+
+
 def balleye(c):
     if c.frame == 1:
         c.squash(1.08, 0.9)
@@ -52,6 +56,8 @@ def balleye(c):
 
 
 @monster('WINGEYE', 'eyes', 16)
+
+
 def wingeye(c):
     c.base = 1.15
     idle_bob(c)
@@ -62,6 +68,8 @@ def wingeye(c):
 
 
 @monster('ROOTEYE', 'eyes', 16)
+
+
 def rooteye(c):
     idle_squash(c)
     for p in ([(12, 24), (7, 28), (3, 31)], [(16, 25), (16, 29), (14, 31.5)], [(20, 24), (25, 28), (29, 31)]):
@@ -71,6 +79,8 @@ def rooteye(c):
 
 
 @monster('DEVILEYE', 'eyes', 16)
+
+
 def devileye(c):
     idle_bob(c)
     up = c.frame == 0
@@ -83,6 +93,8 @@ def devileye(c):
 
 
 @monster('BURNINGEYE', 'eyes', 20)
+
+
 def burningeye(c):
     idle_bob(c)
     flame(c, 16, 20, 24, 20, 'red', 'orange', c.frame)
@@ -91,6 +103,8 @@ def burningeye(c):
 
 
 @monster('AHRIMAN', 'eyes', 32)
+
+
 def ahriman(c):
     # a winged eye-demon: one great eye, bat wings, a grinning mouth, a thin tail
     idle_bob(c)
@@ -106,6 +120,8 @@ def ahriman(c):
 
 
 @monster('BIGEYE', 'bosses', 40)
+
+
 def bigeye(c):
     # boss: a giant eyeball wreathed in tentacles, smaller eyes on stalks
     idle_bob(c, 1.5)
@@ -138,6 +154,8 @@ def bigeye(c):
 
 
 @monster('BAT', 'air', 16)
+
+
 def bat(c):
     idle_bob(c)
     if c.frame == 0:
@@ -153,6 +171,7 @@ def bat(c):
     eye(c, 18, 14, 'glow', 'c')
     mouth(c, 15.5, 18.5, 'fang')
 
+
 def bat(c):
     idle_bob(c)
     up = c.frame == 0
@@ -167,6 +186,8 @@ def bat(c):
 
 
 @monster('MISTWING', 'air', 16)
+
+
 def mistwing(c):
     # a wisp of cold mist with wide feathered wings
     idle_bob(c)
@@ -183,6 +204,7 @@ def mistwing(c):
     off = c.frame * 2
     c.dot(5, 28 - off, 'p')
     c.dot(27, 27 - off, '5')
+
 
 def mistwing(c):
     # a pale mist moth, water-blue
@@ -201,20 +223,25 @@ def mistwing(c):
 
 
 @monster('HEATWING', 'air', 16)
+
+
 def heatwing(c):
-    # a bird of fire, wings spread, a flame for a tail
+    # a bat of living fire: ember wings, flame ears, a burning body
     idle_bob(c)
-    up = c.frame == 0
-    wing_feather(c, 19, 15, 12, up, 'orange', 1)
-    wing_feather(c, 13, 15, 12, up, 'orange', -1)
-    flame(c, 16, 31, 7, -1 if False else 9, 'red', 'fire', c.frame) if False else None
-    c.poly([(13, 22), (19, 22), (21, 30), (16, 27), (11, 30)], 'fire')
-    c.ellipse(16, 18, 5, 6, 'red')
-    c.circle(15, 11, 4.5, 'red')
-    c.poly([(14, 7.5), (16, 2), (18, 7.5)], 'fire')
-    c.poly([(11.5, 11), (8, 13), (11.5, 14)], 'gold')
-    eye(c, 13.5, 10.5, 'angry', '0')
-    eye(c, 17, 10.5, 'angry', '0')
+    if c.frame == 0:
+        right = [(19, 15), (23, 6), (31, 3), (30, 10), (28, 12), (27, 17), (24, 16), (21, 20)]
+    else:
+        right = [(19, 14), (26, 13), (31, 18), (30, 25), (27, 22), (24, 26), (22, 22), (19, 21)]
+    c.poly(right, 'orange')
+    c.poly([(32 - x, y) for x, y in right], 'orange')
+    for side in (-1, 1):
+        c.line(16 + side * 3, 15, 16 + side * 12, 7 if c.frame == 0 else 17, 0.8, 'red', shade='flat', sep=False)
+    flame(c, 16, 12, 11, 10, 'red', 'fire', c.frame)
+    c.ellipse(16, 16.5, 5.5, 6, 'red')
+    c.ellipse(16, 18, 3, 3.5, 'fire', shade='flat', sep=False)
+    eye(c, 13.5, 15, 'angry', '0')
+    eye(c, 18, 15, 'angry', '0')
+
 
 def heatwing(c):
     # a bird of flame
@@ -231,6 +258,8 @@ def heatwing(c):
 
 
 @monster('FLAME', 'air', 16)
+
+
 def flame_m(c):
     idle_bob(c, 1)
     pid = c.circle(16, 22, 9, 'red')
@@ -243,6 +272,8 @@ def flame_m(c):
 
 
 @monster('FLUFFY', 'air', 16)
+
+
 def fluffy(c):
     # a cotton puff with a tiny face, drifting
     idle_bob(c)
@@ -257,6 +288,8 @@ def fluffy(c):
 
 
 @monster('MINIGHOST', 'air', 16)
+
+
 def minighost(c):
     idle_bob(c)
     pid = c.circle(16, 13, 9, 'snow')
@@ -272,6 +305,8 @@ def minighost(c):
 
 
 @monster('PHANTOM', 'air', 16)
+
+
 def phantom(c):
     # a hooded spectre in a tattered cloak
     idle_bob(c)
@@ -285,6 +320,8 @@ def phantom(c):
 
 
 @monster('TORNADO', 'air', 20)
+
+
 def tornado(c):
     k = c.frame
     rows = [(3, 12), (8, 10.5), (13, 8.5), (18, 6.5), (23, 4.5), (28, 2.5)]
@@ -298,6 +335,8 @@ def tornado(c):
 
 
 @monster('JELLYFISH', 'air', 20)
+
+
 def jellyfish(c):
     idle_bob(c)
     k = c.frame
@@ -313,6 +352,8 @@ def jellyfish(c):
 
 
 @monster('CLIONE', 'air', 32)
+
+
 def clione(c):
     # a sea angel: a clear, glowing body with two fluttering wing-fins
     idle_bob(c)
@@ -331,6 +372,8 @@ def clione(c):
 
 
 @monster('FAIRY', 'air', 20)
+
+
 def fairy(c):
     idle_bob(c)
     up = c.frame == 0
@@ -350,6 +393,8 @@ def fairy(c):
 
 
 @monster('GYOPPY', 'air', 16)
+
+
 def gyoppy(c):
     # a round fish swimming through the air
     idle_bob(c)
@@ -365,6 +410,8 @@ def gyoppy(c):
 
 
 @monster('AMMON', 'air', 20)
+
+
 def ammon(c):
     # an ammonite: a coiled shell, tentacles reaching forward
     idle_bob(c)
@@ -380,6 +427,8 @@ def ammon(c):
 
 
 @monster('COPTER', 'air', 16)
+
+
 def copter(c):
     # a round flying machine-critter with a spinning rotor on its head
     idle_bob(c, 1)
@@ -401,6 +450,8 @@ def copter(c):
 
 
 @monster('UFO', 'air', 20)
+
+
 def ufo(c):
     idle_bob(c, 1.5)
     k = c.frame
@@ -415,6 +466,8 @@ def ufo(c):
 
 
 @monster('MECHAUFO', 'air', 20)
+
+
 def mechaufo(c):
     # a capsule machine: a round pod with an arm claw and a thruster
     idle_bob(c, 1.5)

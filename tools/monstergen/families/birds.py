@@ -14,7 +14,8 @@ def chick_body(c, mat='lemon', cx=16, base=32, r=11, beak=True, comb=None, tuft=
         c.circle(cx - 2, base - 2 * r - 1.5, 2.4, comb)
         c.circle(cx + 1.5, base - 2 * r - 2, 2.4, comb)
     # wing
-    c.ellipse(cx + r * 0.4, base - r * 0.75, r * 0.42, r * 0.3, mat, light=-0.3)
+    c.ellipse(cx + r * 0.4, base - r * 0.75, r * 0.42, r * 0.3, 'gold' if mat != 'gold' else 'orange',
+              shade='flat', sep=False)
     if beak:
         c.poly([(cx - r * 0.75, base - r * 1.4), (cx - r * 1.45, base - r * 1.1), (cx - r * 0.75, base - r * 0.85)], 'orange')
     eye(c, cx - r * 0.35, base - r * 1.55, eyestyle)
@@ -23,12 +24,16 @@ def chick_body(c, mat='lemon', cx=16, base=32, r=11, beak=True, comb=None, tuft=
 
 
 @monster('CHICK', 'birds', 16)
+
+
 def chick(c):
     idle_squash(c)
     chick_body(c, 'lemon', r=11)
 
 
 @monster('MEGACHICK', 'birds', 20)
+
+
 def megachick(c):
     # a chick grown enormous and angry
     idle_squash(c)
@@ -38,6 +43,8 @@ def megachick(c):
 
 
 @monster('CHICKEN', 'birds', 20)
+
+
 def chicken(c):
     idle_squash(c, 0.6)
     k = c.frame
@@ -56,6 +63,8 @@ def chicken(c):
 
 
 @monster('CHICKKNIGHT', 'birds', 20)
+
+
 def chickknight(c):
     # a chick in a knight's helmet and breastplate, sword and shield
     idle_squash(c, 0.7)
@@ -72,22 +81,35 @@ def chickknight(c):
 
 
 @monster('BIGBIRD', 'birds', 20)
+
+
 def bigbird(c):
-    # a great bird of prey, wings spread wide
+    # a great eagle in flight: white head, hooked beak, brown wings beating
     idle_bob(c)
-    up = c.frame == 0
-    wing_feather(c, 19, 14, 13, up, 'brown', 1)
-    c.poly([(22, 20), (30, 24), (27, 26)], 'brown')
-    c.ellipse(17, 18, 8, 6, 'tan')
-    c.circle(10, 12, 5, 'bone')
-    c.poly([(6, 11), (1, 13), (3, 15), (7, 14)], 'gold')
-    eye(c, 9, 11, 'angry')
-    c.path([(15, 23), (14, 27)], 1.5, 'gold')
-    c.path([(19, 23), (20, 27)], 1.5, 'gold')
-    wing_feather(c, 15, 15, 12, up, 'tan', 1)
+    k = c.frame
+    if k == 0:
+        far = [(18, 14), (22, 4), (29, 1), (31, 4), (28, 9), (30, 11), (25, 15)]
+        near = [(15, 15), (17, 5), (24, 1), (27, 4), (24, 9), (26, 11), (21, 17)]
+    else:
+        far = [(18, 14), (25, 15), (31, 20), (29, 23), (27, 21), (26, 25), (21, 19)]
+        near = [(15, 15), (22, 17), (28, 23), (26, 26), (24, 24), (22, 28), (17, 20)]
+    c.poly(far, 'mud')
+    c.poly([(22, 18), (30, 21), (30, 25), (24, 22)], 'snow')
+    c.ellipse(17, 18, 8, 5.5, 'brown')
+    c.path([(13, 22), (12, 26)], 1.6, 'gold')
+    c.path([(17, 23), (17, 27)], 1.6, 'gold')
+    c.circle(9, 13, 5, 'snow')
+    c.poly([(5.5, 11), (0.5, 13), (1.5, 16), (5.5, 15)], 'gold')
+    eye(c, 8, 12, 'angry')
+    c.poly(near, 'brown')
+    for i in range(3):
+        c.line(near[0][0] + 2, near[0][1], near[2 + i * 2 if i < 2 else 6][0], near[2 + i * 2 if i < 2 else 6][1],
+               0.7, 'tan', shade='flat', sep=False)
 
 
 @monster('OSTRICH', 'birds', 32)
+
+
 def ostrich(c):
     idle_squash(c, 0.5)
     k = c.frame
@@ -103,6 +125,8 @@ def ostrich(c):
 
 
 @monster('GRIFFON', 'birds', 20)
+
+
 def griffon(c):
     # eagle's head and wings on a lion's body
     idle_bob(c)
@@ -120,6 +144,8 @@ def griffon(c):
 
 
 @monster('HARPY', 'birds', 20)
+
+
 def harpy(c):
     # a woman with wings for arms and talons for feet
     idle_bob(c)
@@ -138,18 +164,24 @@ def harpy(c):
 
 
 @monster('PENEM', 'birds', 20)
+
+
 def penem(c):
-    # a little penguin that flies on stubby wings, a scarf streaming behind
+    # a little penguin that flies on flapping flippers, a red scarf streaming behind
     idle_bob(c)
     k = c.frame
-    c.poly([(20, 14), (29, 8 + k * 4), (27, 16)], 'dark')
-    pid = c.ellipse(16, 18, 8, 10, 'dark')
-    c.ellipse(14, 20, 5, 7.5, 'snow', sep=False)
-    c.poly([(8, 15), (3, 16), (8, 17.5)], 'gold')
-    eye(c, 11, 13, 'dot', '5')
-    eye(c, 15, 13, 'dot', '0')
-    c.rect(10, 23, 20, 25, 'red')
-    c.path([(20, 24), (26, 25 + k), (30, 23 + k * 2)], 1.8, 'red')
-    c.ellipse(13, 28.5, 2.5, 1.2, 'orange')
-    c.ellipse(18, 28.5, 2.5, 1.2, 'orange')
+    fl = [(21, 15), (30, 8), (29, 12), (23, 20)] if k == 0 else [(21, 15), (30, 20), (28, 23), (22, 20)]
+    c.poly(fl, 'dark')
+    c.path([(21, 19), (27, 21 + k), (31, 19 + k * 2)], 2.4, 'red')
+    pid = c.ellipse(16, 17, 8.5, 12, 'dark')
+    c.ellipse(13.5, 20, 5.5, 8.5, 'snow', sep=False)
+    c.ellipse(11.5, 10, 3.5, 2.5, 'snow', sep=False)
+    c.poly([(8, 11), (2.5, 12.5), (8, 14)], 'orange')
+    eye(c, 11, 9.5, 'dot', '0')
+    c.rect(9, 15.5, 22, 18, 'red')
+    fl2 = [(11, 16), (4, 12), (5, 16), (10, 20)] if k == 0 else [(11, 16), (4, 21), (6, 23), (11, 20)]
+    c.poly(fl2, 'dark')
+    c.ellipse(12, 29.5, 3, 1.5, 'orange')
+    c.ellipse(18, 29.5, 3, 1.5, 'orange')
     del pid
+

@@ -3,7 +3,7 @@
 import math
 
 from registry import monster
-from parts import eye, mouth, idle_squash, idle_bob, wing_insect, wing_feather, dome, crown, horn
+from parts import eye, cheek, mouth, idle_squash, idle_bob, wing_insect, wing_feather, dome, crown, horn
 
 
 def beetle(c, shell, head='dark', legs='night', spots=None, skull=False, horn_len=0):
@@ -30,36 +30,41 @@ def beetle(c, shell, head='dark', legs='night', spots=None, skull=False, horn_le
 
 
 @monster('BUG', 'bugs', 16)
+
+
 def bug(c):
     beetle(c, 'leaf', spots='k')
 
 
 @monster('SKULLBUG', 'bugs', 16)
+
+
 def skullbug(c):
     beetle(c, 'plum', head='night', skull=True)
 
 
 @monster('FEATHERBUG', 'bugs', 16)
+
+
 def featherbug(c):
     # a round little bug lifted by two big white feathers
     idle_bob(c)
+    from families.plants import leaf
     up = c.frame == 0
     if up:
-        c.path([(18, 16), (21, 9), (26, 4), (30, 3)], 3.5, 'snow')
-        c.line(18, 16, 29, 3.5, 0.7, 'gold', shade='flat', sep=False)
+        leaf(c, 19, 16, 11, -14, 'snow')
+        leaf(c, 15, 15, 4, -15, 'white')
     else:
-        c.path([(18, 17), (24, 16), (29, 18), (31, 22)], 3.5, 'snow')
-        c.line(18, 17, 31, 21, 0.7, 'gold', shade='flat', sep=False)
-    c.circle(16, 20, 7.5, 'tan')
-    c.line(13, 14, 20, 27, 0.8, 'brown', shade='flat', sep=False)
-    for x in (12, 16, 20):
-        c.line(x, 26, x - 1, 30, 1.2, 'night')
-    eye(c, 11, 18, 'dot')
-    c.path([(11, 14), (7, 9), (4, 9)], 1.2, 'brown')
-    if up:
-        c.path([(14, 15), (15, 7), (18, 2), (21, 0.5)], 3.2, 'white')
-    else:
-        c.path([(14, 16), (19, 13), (25, 12), (28, 13)], 3.2, 'white')
+        leaf(c, 19, 17, 13, -2, 'snow')
+        leaf(c, 16, 16, 12, -8, 'white')
+    c.circle(15, 21, 7.5, 'tan')
+    c.line(12, 15, 18, 28, 0.8, 'brown', shade='flat', sep=False)
+    for x in (11, 15, 19):
+        c.line(x, 27, x - 1, 31, 1.4, 'night')
+    eye(c, 10, 19, 'dot')
+    cheek(c, 9, 22)
+    c.path([(10, 15), (7, 10), (4, 10)], 1.4, 'brown')
+
 
 def featherbug(c):
     # a fluffy moth with feather wings
@@ -76,6 +81,8 @@ def featherbug(c):
 
 
 @monster('SPIDER', 'bugs', 16)
+
+
 def spider(c):
     c.base = 1.1
     idle_squash(c)
@@ -96,24 +103,29 @@ def spider(c):
 
 
 @monster('MANTIS', 'bugs', 16)
+
+
 def mantis(c):
-    idle_squash(c, 0.5)
-    c.path([(18, 24), (15, 28), (14, 31)], 1.6, 'leaf')
-    c.path([(22, 24), (25, 28), (27, 31)], 1.6, 'leaf')
-    c.ellipse(23, 22, 8, 3.5, 'green')
-    c.line(13, 22, 16, 10, 5, 'green')
-    c.poly([(10, 4), (19, 5.5), (15, 12)], 'green')       # triangle head
-    c.circle(11.5, 6, 2, 'lime')
-    c.dot(11, 6, '0')
-    c.path([(13, 4), (9, 0.5)], 0.8, 'leaf')
-    # raised scythes: swing down on the idle frame
-    a = 0 if c.frame == 0 else 3
-    c.path([(14, 13), (8, 9 + a), (6, 16 + a)], 2.2, 'lime')
-    c.poly([(8, 9 + a), (3, 10 + a), (6, 16 + a)], 'lime', join=None)
-    wing_insect(c, 23, 20, 8, up=False, mat='lime', side=1)
+    # upright on four legs, scythe arms raised; they strike down on the idle frame
+    idle_squash(c, 0.4)
+    k = c.frame
+    for p in ([(17, 24), (14, 28), (13, 31.5)], [(20, 25), (19, 29), (20, 31.5)], [(24, 25), (27, 29), (29, 31.5)]):
+        c.path(p, 1.8, 'leaf')
+    c.ellipse(23, 23, 8, 4.5, 'green')
+    c.rect(12, 11, 18, 25, 'green')
+    c.poly([(8, 6), (19, 4), (17, 12), (12, 12)], 'green')
+    c.circle(9.5, 6.5, 2.4, 'lime')
+    c.dot(9, 6, '0')
+    c.path([(11, 5), (8, 0.5), (5, 0.5)], 1, 'leaf')
+    a = 0 if k == 0 else 5
+    c.path([(13, 14), (6, 11 + a * 0.4), (4, 17 + a)], 3, 'lime')
+    c.poly([(4, 17 + a), (2, 11 + a * 0.6), (6, 12 + a * 0.4)], 'lime')
+    c.ellipse(24, 19, 7, 3, 'lime', shade='flat')
 
 
 @monster('BUTTERFLY', 'bugs', 16)
+
+
 def butterfly(c):
     # seen from the front: four patterned wings that narrow as they beat
     idle_bob(c)
@@ -128,6 +140,7 @@ def butterfly(c):
     c.circle(16, 9, 2.6, 'night')
     c.path([(15, 7), (12, 2), (10, 1.5)], 1, 'night')
     c.path([(17, 7), (20, 2), (22, 1.5)], 1, 'night')
+
 
 def butterfly(c):
     idle_bob(c)
@@ -149,6 +162,8 @@ def butterfly(c):
 
 
 @monster('BIGSLUG', 'bugs', 16)
+
+
 def bigslug(c):
     if c.frame == 1:
         c.squash(1.1, 0.85)
@@ -165,6 +180,8 @@ def bigslug(c):
 
 
 @monster('KILLERBEE', 'bugs', 20)
+
+
 def killerbee(c):
     idle_bob(c)
     wing_insect(c, 18, 14, 10, up=(c.frame == 0), mat='ice', side=1)
@@ -182,6 +199,8 @@ def killerbee(c):
 
 
 @monster('KILLERANT', 'bugs', 32)
+
+
 def killerant(c):
     idle_squash(c, 0.6)
     k = c.frame
@@ -200,20 +219,25 @@ def killerant(c):
 
 
 @monster('BALLOONBUG', 'bugs', 20)
+
+
 def balloonbug(c):
     idle_bob(c)
     r = 10 if c.frame == 0 else 10.8
     c.circle(19, 11, r, 'pink')
     c.dot(15, 6, '5', 2, 1)
-    c.line(19, 20, 18, 23, 0.8, 'night')
-    c.ellipse(15, 25, 5, 3, 'plum')
-    c.circle(10, 24, 3, 'plum')
-    eye(c, 9, 23, 'dot', '5')
-    for x in (12, 15, 18):
-        c.line(x, 27, x - 1, 30, 0.8, 'night')
+    c.line(19, 20, 18, 23, 1, 'night')
+    c.ellipse(17, 25.5, 7, 4, 'plum')
+    c.circle(10, 24, 4.5, 'plum')
+    c.path([(9, 20), (7, 16), (5, 16)], 1, 'night')
+    eye(c, 8.5, 23.5, 'dot', '5')
+    for x in (12, 16, 20):
+        c.line(x, 28, x - 1, 31, 1.2, 'night')
 
 
 @monster('CATERPILLAR', 'bugs', 20)
+
+
 def caterpillar(c):
     k = c.frame
     segs = [(27, 27, 3.5), (22, 26 - k, 4), (17, 27, 4.2), (12, 25 - k, 4.5)]
@@ -229,6 +253,8 @@ def caterpillar(c):
 
 
 @monster('GIANTWARM', 'bugs', 20)
+
+
 def giantwarm(c):
     sway = 0 if c.frame == 0 else 2
     pts = [(24, 32), (24, 24), (20 + sway, 17), (14 + sway, 12), (9 + sway * 0.5, 10)]
@@ -244,6 +270,8 @@ def giantwarm(c):
 
 
 @monster('SANDWORM', 'bugs', 32)
+
+
 def sandworm(c):
     sway = 0 if c.frame == 0 else 2
     c.ellipse(18, 31, 14, 3, 'tan')
@@ -263,6 +291,8 @@ def sandworm(c):
 
 
 @monster('BEELZEBUB', 'bugs', 20)
+
+
 def beelzebub(c):
     # the lord of flies: a huge fly with a crown
     idle_bob(c)
@@ -280,6 +310,8 @@ def beelzebub(c):
 
 
 @monster('DAPHNIA', 'bugs', 16)
+
+
 def daphnia(c):
     # a water flea: a clear rounded shell, one eye, branching swimming antennae
     idle_bob(c)

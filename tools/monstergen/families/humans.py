@@ -288,7 +288,7 @@ def witch(c):
         c.poly([(g.hx - g.r * 0.8, g.hy - g.r * 0.7), (g.hx + g.r * 0.9, g.hy - g.r * 0.7),
                 (g.hx + g.r * 1.6, g.hy - g.r * 2.9), (g.hx + g.r * 0.2, g.hy - g.r * 1.9)], 'night')
         c.rect(g.hx - g.r * 0.7, g.hy - g.r * 1.0, g.hx + g.r * 0.8, g.hy - g.r * 0.75, 'purple', shade='flat', sep=False)
-    figure(c, H=25, skin='skin', torso='plum', hair='purple', head='human', robe=True, weapon='staff',
+    figure(c, H=23, skin='skin', torso='plum', hair='purple', head='human', robe=True, weapon='staff',
            wmat='gold', post=post)
 
 

@@ -30,12 +30,16 @@ def slime_body(c, mat, cx=16, base=32, rx=13, h=19, tip=True, face='cute', eyeco
 
 
 @monster('SLIME', 'slimes', 20)
+
+
 def slime(c):
     idle_squash(c)
     slime_body(c, 'blue', rx=13, h=20)
 
 
 @monster('EARSLIME', 'slimes', 16)
+
+
 def earslime(c):
     idle_squash(c)
     # long rabbit-like ears, the back one drooping on the idle frame
@@ -49,6 +53,8 @@ def earslime(c):
 
 
 @monster('HEATSLIME', 'slimes', 16)
+
+
 def heatslime(c):
     idle_squash(c)
     slime_body(c, 'orange', tip=False, h=17, face='mean')
@@ -56,6 +62,8 @@ def heatslime(c):
 
 
 @monster('GREENSLIME', 'slimes', 16)
+
+
 def greenslime(c):
     idle_squash(c)
     slime_body(c, 'green')
@@ -64,6 +72,8 @@ def greenslime(c):
 
 
 @monster('SHELLSLIME', 'slimes', 16)
+
+
 def shellslime(c):
     idle_squash(c)
     slime_body(c, 'teal', rx=11, h=16, cx=12, tip=False)
@@ -74,6 +84,8 @@ def shellslime(c):
 
 
 @monster('PUDDINGSLIME', 'slimes', 20)
+
+
 def puddingslime(c):
     idle_squash(c)
     c.rect(2, 29, 30, 32, 'white')            # plate
@@ -88,15 +100,19 @@ def puddingslime(c):
 
 
 @monster('ICESLIME', 'slimes', 16)
+
+
 def iceslime(c):
     idle_squash(c)
     slime_body(c, 'ice', tip=False, eyecol='m')
     # ice crystal crown
-    for x, hgt in ((10, 6), (16, 9), (22, 6)):
-        c.poly([(x - 2.5, 15), (x + 2.5, 15), (x, 15 - hgt)], 'sky', shade='lit')
+    for x, y, hgt in ((9, 12, 7), (16, 10, 10), (23, 12, 7)):
+        c.poly([(x - 3.5, y), (x + 3.5, y), (x, y - hgt)], 'sky', shade='lit')
 
 
 @monster('MUDSLIME', 'slimes', 16)
+
+
 def mudslime(c):
     idle_squash(c)
     slime_body(c, 'brown', rx=14, h=16, tip=False, face='mean', shine='8')
@@ -106,6 +122,8 @@ def mudslime(c):
 
 
 @monster('POISONSLIME', 'slimes', 20)
+
+
 def poisonslime(c):
     idle_squash(c)
     slime_body(c, 'purple', face='mean', shine='t')
@@ -116,6 +134,8 @@ def poisonslime(c):
 
 
 @monster('BUBBLESLIME', 'slimes', 20)
+
+
 def bubbleslime(c):
     idle_squash(c)
     slime_body(c, 'sky', eyecol='m')
@@ -126,16 +146,24 @@ def bubbleslime(c):
 
 
 @monster('ANGELSLIME', 'slimes', 20)
+
+
 def angelslime(c):
+    # a pale slime with feathered wings and a golden halo
     idle_squash(c)
-    slime_body(c, 'ice', h=16, eyecol='n')
-    wing_feather(c, 22, 20, 9, up=(c.frame == 0), mat='snow', side=1)
-    # halo
-    c.ellipse(16, 8, 6, 2.2, 'gold', shade='flat')
-    c.ellipse(16, 8, 3.5, 0.9, None)
+    up = c.frame == 0
+    wing_feather(c, 25, 20, 8, up=up, mat='snow', side=1)
+    wing_feather(c, 7, 20, 8, up=up, mat='snow', side=-1)
+    slime_body(c, 'ice', rx=11, h=15, eyecol='n')
+    if c.S < 28:
+        c.stamp(16, 4 + c.frame, ['.hhhh.', 'g....g', '.gggg.'], anchor='c')
+    else:
+        c.stamp(16, 4 + c.frame, ['..hhhh..', '.h....g.', 'g......g', '.gggggg.'], anchor='c')
 
 
 @monster('TWINSLIME', 'slimes', 20)
+
+
 def twinslime(c):
     if c.frame == 1:
         c.squash(1.06, 0.92)
@@ -144,6 +172,8 @@ def twinslime(c):
 
 
 @monster('ELECSLIME', 'slimes', 16)
+
+
 def elecslime(c):
     idle_squash(c)
     slime_body(c, 'gold', tip=False, face='mean', eyecol='0')
@@ -153,6 +183,8 @@ def elecslime(c):
 
 
 @monster('STICKSLIME', 'slimes', 20)
+
+
 def stickslime(c):
     # a tall slime stretched along the stick it carries like a staff
     idle_squash(c)
@@ -165,6 +197,7 @@ def stickslime(c):
     c.circle(5, 3, 2, 'brown')
     c.ellipse(8.5, 21, 3.5, 2.5, 'lime')          # a gooey arm round the stick
     del pid
+
 
 def stickslime(c):
     idle_squash(c)
@@ -179,6 +212,8 @@ def stickslime(c):
 
 
 @monster('VENOMSLIME', 'slimes', 32)
+
+
 def venomslime(c):
     idle_squash(c)
     slime_body(c, 'moss', rx=14, h=20, face='mean', eyecol='c', shine='k')
@@ -189,6 +224,8 @@ def venomslime(c):
 
 
 @monster('SLIMEKNIGHT', 'slimes', 32)
+
+
 def slimeknight(c):
     idle_squash(c)
     # a slime wearing a helmet, with sword and shield
@@ -204,6 +241,8 @@ def slimeknight(c):
 
 
 @monster('SLIMEKING', 'slimes', 32)
+
+
 def slimeking(c):
     idle_squash(c)
     slime_body(c, 'blue', rx=15.5, h=24, tip=False)
@@ -212,6 +251,8 @@ def slimeking(c):
 
 
 @monster('OOZE', 'slimes', 32)
+
+
 def ooze(c):
     if c.frame == 1:
         c.squash(1.1, 0.85)
@@ -227,6 +268,8 @@ def ooze(c):
 
 
 @monster('GELMAN', 'slimes', 32)
+
+
 def gelman(c):
     idle_squash(c)
     # a man made of jelly: body, head and arms of green gel
