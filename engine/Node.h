@@ -29,6 +29,23 @@ struct ImageComponent {
   // Mirrors the picture without touching the node's scale.
   bool flipX = false;
   bool enabled = true;
+  // Nine-slice borders in picture pixels, 0 = off. A picture with any border set is drawn as
+  // a frame at its draw size: the four corners keep their pixels, the top and bottom edges
+  // stretch sideways only, the left and right edges up and down only, and the centre both
+  // ways (nearest neighbour, so nothing blurs). The slicing happens at the draw size in the
+  // node's own units; the node's transform then applies to the whole frame, so a frame on a
+  // node scaled by 2 shows corners twice as big, and rotation turns the frame as a whole.
+  // When the draw size is smaller than two borders, each border keeps its outer part (the
+  // outline stays, the inner rows go), shared in proportion to the two border sizes.
+  // Borders are clamped so that at least one middle column and row of the picture remains.
+  // Fill amounts still cut the drawn frame like any picture; colour and opacity apply as usual.
+  int sliceLeft = 0, sliceRight = 0, sliceTop = 0, sliceBottom = 0;
+
+  bool Sliced() const { return sliceLeft > 0 || sliceRight > 0 || sliceTop > 0 || sliceBottom > 0; }
+  void SetSlice(int border) { sliceLeft = sliceRight = sliceTop = sliceBottom = border; }
+  void SetSlice(int left, int right, int top, int bottom) {
+    sliceLeft = left, sliceRight = right, sliceTop = top, sliceBottom = bottom;
+  }
 
   Vec2 DrawSize() const {
     if (size.x > 0 || size.y > 0) return size;

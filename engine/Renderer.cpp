@@ -120,8 +120,37 @@ void Renderer::DrawText(const Node& n, const Affine& m, float alpha, const Pixel
   }
 }
 
+namespace {
+
+// One axis of a nine-slice frame: the borders of a picture `src` pixels long, clamped so
+// that at least one middle pixel remains.
+struct SliceAxis {
+  float start = 0, end = 0;  // border lengths in picture pixels
+  float dest = 0, src = 0;   // drawn length and picture length
+  SliceAxis(int a, int b, float destLen, int srcLen) : dest(destLen), src(static_cast<float>(srcLen)) {
+    int room = std::max(srcLen - 1, 0);
+    a = std::clamp(a, 0, room);
+    b = std::clamp(b, 0, room - a);
+    start = static_cast<float>(a);
+    end = static_cast<float>(b);
+  }
+  // Picture coordinate of drawn coordinate t (0..dest).
+  float Map(float t) const {
+    if (start + end >= dest) {
+      // Too small for both borders: each keeps its outer part.
+      float cut = start + end > 0 ? dest * start / (start + end) : 0;
+      return t < cut ? t : src - (dest - t);
+    }
+    if (t < start) return t;
+    if (t >= dest - end) return src - (dest - t);
+    return start + (t - start) * (src - start - end) / (dest - start - end);
+  }
+};
+
+}  // namespace
+
 void Renderer::DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX, int srcY, int srcW, int srcH,
-                        Color color, const ImageComponent* fill, bool flipX, const PixelRect& clip) {
+                        Color color, const ImageComponent* img, bool flipX, const PixelRect& clip) {
   if (size.x <= 0 || size.y <= 0 || color.a <= 0.0f) return;
   if (m.Det() == 0.0f) return;
   PixelRect r = Intersect(Intersect(BoundsOf(m, size), clip), PixelRect{0, 0, mFb.Width(), mFb.Height()});
@@ -133,12 +162,15 @@ void Renderer::DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX
   float fillAmount = 1.0f;
   FillMethod method = FillMethod::None;
   FillOrigin origin = FillOrigin::LeftOrBottom;
-  if (fill && fill->fillMethod != FillMethod::None) {
-    fillAmount = std::clamp(fill->fillAmount, 0.0f, 1.0f);
-    method = fill->fillMethod;
-    origin = fill->fillOrigin;
+  if (img && img->fillMethod != FillMethod::None) {
+    fillAmount = std::clamp(img->fillAmount, 0.0f, 1.0f);
+    method = img->fillMethod;
+    origin = img->fillOrigin;
     if (fillAmount <= 0.0f) return;
   }
+  const bool sliced = sheet && img && img->Sliced();
+  const SliceAxis sliceX(img ? img->sliceLeft : 0, img ? img->sliceRight : 0, size.x, srcW);
+  const SliceAxis sliceY(img ? img->sliceTop : 0, img ? img->sliceBottom : 0, size.y, srcH);
   const float cr = std::clamp(color.r, 0.f, 1.f), cg = std::clamp(color.g, 0.f, 1.f);
   const float cb = std::clamp(color.b, 0.f, 1.f), ca = std::clamp(color.a, 0.f, 1.f);
   uint8_t* px = mFb.Pixels();
@@ -159,12 +191,25 @@ void Renderer::DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX
         float f = 1.0f - v / size.y;  // 0 at the bottom
         if (origin == FillOrigin::LeftOrBottom ? f >= fillAmount : 1.0f - f >= fillAmount) continue;
       }
-      float sxf = u * sxScale + eps, syf = v * syScale + eps;
+      float sxf, syf;
+      bool mirror = flipX;
+      if (sliced) {
+        // Slice in drawn units; a mirrored frame is sliced from the other side.
+        float uf = u + eps, vf = v + eps;
+        if (flipX) uf = size.x - uf;
+        if (uf < 0 || vf < 0 || uf >= size.x || vf >= size.y) continue;
+        sxf = std::clamp(sliceX.Map(uf), 0.0f, srcW - eps);
+        syf = std::clamp(sliceY.Map(vf), 0.0f, srcH - eps);
+        mirror = false;
+      } else {
+        sxf = u * sxScale + eps;
+        syf = v * syScale + eps;
+      }
       if (sxf < 0 || syf < 0 || sxf >= srcW || syf >= srcH) continue;
       float sr = 1, sg = 1, sb = 1, sa = 1;
       if (sheet) {
         int tx = static_cast<int>(sxf), ty = static_cast<int>(syf);
-        if (flipX) tx = srcW - 1 - tx;
+        if (mirror) tx = srcW - 1 - tx;
         const uint8_t* t = &sheet->image.pixels[(static_cast<size_t>(srcY + ty) * sheet->image.width + srcX + tx) * 4];
         if (t[3] == 0) continue;
         sr = t[0] / 255.0f;

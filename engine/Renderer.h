@@ -36,8 +36,9 @@ class Renderer {
   void DrawTree(const Node& root);
 
   // One textured (or plain, when `sheet` is null) rectangle of `size` centred on `m`'s origin.
+  // `img` (optional) adds its fill amount and, for a textured quad, its nine-slice borders.
   void DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX, int srcY, int srcW, int srcH,
-                Color color, const ImageComponent* fill, bool flipX, const PixelRect& clip);
+                Color color, const ImageComponent* img, bool flipX, const PixelRect& clip);
 
   // Canvas point <-> framebuffer pixel coordinates (continuous).
   Vec2 CanvasToPixel(Vec2 p) const { return {p.x + mFb.Width() * 0.5f, mFb.Height() * 0.5f - p.y}; }

@@ -148,3 +148,100 @@ TEST_F(RendererTest, TextUsesAdvancesAndAlignment) {
   EXPECT_EQ(b[2], 11);
   EXPECT_EQ(b[3] - b[1] + 1, 17);
 }
+
+namespace {
+
+// A 5 x 5 picture (cell 1 of a two-cell sheet) whose every pixel has its own colour,
+// (40x + 20, 40y + 20, 200), so each drawn pixel tells which picture pixel it came from.
+// Borders: left 2, right 1, top 1, bottom 2; the middle is columns 2..3 and rows 1..2.
+constexpr int kSrc = 5;
+uint32_t SrcColour(int x, int y) { return Rgba(40 * x + 20, 40 * y + 20, 200); }
+
+const bf::Sheet* SliceSheet() {
+  bf::RgbaImage img;
+  img.width = 2 * kSrc;
+  img.height = kSrc;
+  img.pixels.assign(static_cast<size_t>(img.width) * kSrc * 4, 0);
+  for (int y = 0; y < kSrc; ++y)
+    for (int x = 0; x < kSrc; ++x) {
+      uint8_t* p = &img.pixels[(static_cast<size_t>(y) * img.width + kSrc + x) * 4];
+      p[0] = static_cast<uint8_t>(40 * x + 20), p[1] = static_cast<uint8_t>(40 * y + 20), p[2] = 200, p[3] = 255;
+    }
+  return bf::Resources::AddSheet("Test/slice5x5", std::move(img), kSrc, kSrc);
+}
+
+class SlicedImageTest : public RendererTest {
+ protected:
+  bf::ImageComponent& AddFrame() {
+    Node* n = root.CreateChild("frame");
+    bf::ImageComponent& img = n->AddImage(bf::Picture{SliceSheet(), 1});
+    img.SetSlice(2, 1, 1, 2);
+    return img;
+  }
+  // Every pixel of the framebuffer: inside the w x h block whose top-left is (x0, y0) the
+  // picture pixel (cols[i], rows[j]) (each repeated `zoom` times), black elsewhere.
+  void ExpectPicture(int x0, int y0, const std::vector<int>& cols, const std::vector<int>& rows, int zoom = 1) {
+    int wrong = 0;
+    for (int y = 0; y < fb.Height(); ++y)
+      for (int x = 0; x < fb.Width(); ++x) {
+        int i = (x - x0) / zoom, j = (y - y0) / zoom;
+        bool inside = x >= x0 && y >= y0 && i < static_cast<int>(cols.size()) && j < static_cast<int>(rows.size());
+        uint32_t want = inside ? SrcColour(cols[i], rows[j]) : kBlack;
+        if (fb.At(x, y) != want && ++wrong <= 4)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << fb.At(x, y) << ", expected " << want;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(SlicedImageTest, CornersKeepTheirPixelsEdgesAndMiddleStretch) {
+  struct Case {
+    const char* what;
+    int w, h;
+    std::vector<int> cols, rows;  // picture column of each drawn column, picture row of each row
+  };
+  const Case cases[] = {
+      {"own size is the plain picture", 5, 5, {0, 1, 2, 3, 4}, {0, 1, 2, 3, 4}},
+      {"odd size: middle columns 2 and 3 share six", 9, 7, {0, 1, 2, 2, 2, 3, 3, 3, 4}, {0, 1, 1, 2, 2, 3, 4}},
+      {"even size", 12, 8, {0, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4}, {0, 1, 1, 2, 2, 2, 3, 4}},
+      {"only one axis stretched", 5, 10, {0, 1, 2, 3, 4}, {0, 1, 1, 1, 2, 2, 2, 2, 3, 4}},
+      {"exactly the borders: no middle", 3, 3, {0, 1, 4}, {0, 3, 4}},
+      {"smaller than the borders: outer parts stay", 2, 2, {0, 4}, {0, 4}},
+      {"one pixel: the top-left corner's outer pixel", 1, 1, {0}, {0}},
+  };
+  bf::ImageComponent& img = AddFrame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    img.size = {static_cast<float>(c.w), static_cast<float>(c.h)};
+    Draw();
+    // Centred on pixel boundary 10: an odd size starts half a pixel further left/up.
+    ExpectPicture(10 - c.w / 2 - (c.w % 2), 10 - c.h / 2 - (c.h % 2), c.cols, c.rows);
+  }
+}
+
+TEST_F(SlicedImageTest, FollowsMirrorScaleColourAndOpacity) {
+  bf::ImageComponent& img = AddFrame();
+  img.size = {9, 7};
+  const std::vector<int> rows = {0, 1, 1, 2, 2, 3, 4};
+
+  // Mirrored: the picture's right border (one column) is now on the left, the wide left
+  // border on the right, the middle stretched between them.
+  img.flipX = true;
+  Draw();
+  ExpectPicture(5, 6, {4, 3, 3, 3, 2, 2, 2, 1, 0}, rows);
+  img.flipX = false;
+
+  // A node scaled by 2 draws the sliced 9 x 7 frame twice as big.
+  root.Find("frame")->scale = {2, 2};
+  Draw();
+  ExpectPicture(1, 3, {0, 1, 2, 2, 2, 3, 3, 3, 4}, rows, 2);
+  root.Find("frame")->scale = {1, 1};
+
+  // Colour tints and opacity blends like an unsliced picture.
+  img.color = {1, 0, 1, 0.5f};
+  Draw();
+  EXPECT_EQ(fb.At(5, 6), Rgba(10, 0, 100));       // top-left corner (20, 20, 200) at half
+  EXPECT_EQ(fb.At(13, 12), Rgba(90, 0, 100));     // bottom-right corner (180, 180, 200)
+}
