@@ -1,6 +1,7 @@
 // Every picture the game's tables point at exists in the baked sheets: both frames of every
 // monster in the sheet of its size, both bodies of every job and the doll's marks, every
-// weapon, shield and item, every frame an effect plays, every glyph and every pet count.
+// weapon, shield and item, every frame an effect plays, every glyph, every pet count and every
+// cell of the interface kit.
 // A failure lists what is still undrawn, by name and cell.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,8 @@ const SheetCase kSheets[] = {
     {"Sprites/Unit/shield21x21", "shield21x21"},   {"Sprites/Unit/item21x21", "item21x21"},
     {"Sprites/Unit/effect20x20", "effect20x20"},   {"Sprites/Ui/font_6x8", "font_6x8"},
     {"Sprites/Ui/font_8x9", "font_8x9"},           {"Sprites/Ui/icon_petheart_9x8", "icon_petheart_9x8"},
+    {"Sprites/Ui/ui_frame16x16", "ui_frame16x16"}, {"Sprites/Ui/ui_button16x16", "ui_button16x16"},
+    {"Sprites/Ui/ui_icon12x12", "ui_icon12x12"},   {"Sprites/Ui/ui_logo160x40", "ui_logo160x40"},
 };
 
 void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
@@ -99,6 +102,7 @@ TEST(ArtCatalog, CellsPerSheet) {
       {"body21x21", 20 * 2 + 2}, {"weapon21x21", 103},     {"shield21x21", 56},      {"item21x21", 11},
       // Seventeen effects, three pictures each except SLASH_LINE, which plays only its first.
       {"effect20x20", 16 * 3 + 1}, {"font_6x8", 160},      {"icon_petheart_9x8", 7},
+      {"ui_frame16x16", 8},        {"ui_button16x16", 11}, {"ui_icon12x12", 32},     {"ui_logo160x40", 1},
   };
   for (const auto& c : cases) {
     size_t n = 0;

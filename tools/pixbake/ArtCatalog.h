@@ -1,7 +1,7 @@
 #pragma once
 // What every picture sheet holds: the cell size read from the sheet's name, and for the sheets
 // the game indexes through its tables (monsters, hero bodies, weapons, shields, items, effects,
-// glyphs, pet hearts) the list of cells with the key an artist writes for each one. Shared by
+// glyphs, pet hearts, the interface kit) the list of cells with the key an artist writes for each one. Shared by
 // the sheet baker, the contact-sheet renderer and the art completeness test. Header only, so
 // that a test can use it without linking the tools.
 // Numeric keys work for every sheet as well.
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "presentation/AsciiMaster.h"
+#include "presentation/UiKit.h"
 #include "tools/pixbake/ArtNames.h"
 
 #include "data/EffectId.h"
@@ -26,7 +27,7 @@
 
 namespace artcat {
 
-enum class Kind { PLAIN, MONSTER, BODY, WEAPON, SHIELD, ITEM, EFFECT, GLYPH, PET_HEART };
+enum class Kind { PLAIN, MONSTER, BODY, WEAPON, SHIELD, ITEM, EFFECT, GLYPH, PET_HEART, UI_KIT };
 
 struct SheetInfo {
   std::string name;      // folder / file name, e.g. "monster20x20"
@@ -79,6 +80,7 @@ inline SheetInfo DescribeSheet(const std::string& name) {
   else if (name == "effect20x20") s.kind = Kind::EFFECT;
   else if (name == "font_6x8" || name == "font_8x9") s.kind = Kind::GLYPH;
   else if (name == "icon_petheart_9x8") s.kind = Kind::PET_HEART;
+  else if (UiKit::CellsOfSheet(name.c_str()).count > 0) s.kind = Kind::UI_KIT;
   return s;
 }
 
@@ -92,6 +94,7 @@ inline const char* KindName(Kind k) {
     case Kind::EFFECT: return "effect";
     case Kind::GLYPH: return "glyph";
     case Kind::PET_HEART: return "pet count";
+    case Kind::UI_KIT: return "interface picture";
     default: return "picture";
   }
 }
@@ -248,6 +251,13 @@ inline std::vector<Entry> Entries(const SheetInfo& s) {
       for (int i = 0; i < kPetHeartCount; ++i)
         out.push_back({i, std::to_string(i), "PET " + std::to_string(i), true});
       break;
+    case Kind::UI_KIT: {
+      // Keys are the cell names of presentation/UiKit.h ("= ICON_CLOSE").
+      UiKit::SheetCells cells = UiKit::CellsOfSheet(s.name.c_str());
+      for (int i = 0; i < cells.count; ++i)
+        out.push_back({cells.cells[i].index, cells.cells[i].name, cells.cells[i].name, true});
+      break;
+    }
     default: break;
   }
   std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
