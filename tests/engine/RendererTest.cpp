@@ -221,7 +221,7 @@ TEST_F(SlicedImageTest, CornersKeepTheirPixelsEdgesAndMiddleStretch) {
   }
 }
 
-TEST_F(SlicedImageTest, FollowsMirrorScaleColourAndOpacity) {
+TEST_F(SlicedImageTest, FollowsMirrorScaleFillColourAndOpacity) {
   bf::ImageComponent& img = AddFrame();
   img.size = {9, 7};
   const std::vector<int> rows = {0, 1, 1, 2, 2, 3, 4};
@@ -238,6 +238,13 @@ TEST_F(SlicedImageTest, FollowsMirrorScaleColourAndOpacity) {
   Draw();
   ExpectPicture(1, 3, {0, 1, 2, 2, 2, 3, 3, 3, 4}, rows, 2);
   root.Find("frame")->scale = {1, 1};
+
+  // A fill amount cuts the sliced frame: the left half of its drawn width stays.
+  img.fillMethod = bf::FillMethod::Horizontal;
+  img.fillAmount = 0.5f;
+  Draw();
+  ExpectPicture(5, 6, {0, 1, 2, 2, 2}, rows);
+  img.fillMethod = bf::FillMethod::None;
 
   // Colour tints and opacity blends like an unsliced picture.
   img.color = {1, 0, 1, 0.5f};
