@@ -147,7 +147,7 @@ GOLD = ('h', 'g', 'f', 'e')
 GOLD_DOWN = ('g', 'f', 'e', '6')
 # disabled: flat and dim, with a soft outline
 GREY = ('2', '2', '2', '1')
-GREY_LIGHT = ('3', '3', '2', '1')
+GREY_LIGHT = ('3', '2', '2', '1')
 
 
 def shifted(shape, dy):

@@ -2,7 +2,7 @@
 """The title logo: "BRAMBLEFLIT" in chunky gold letters with a dark extrusion, a thorny
 bramble vine weaving behind them with leaves and blackberries. Writes ui_logo160x40/logo.pix.
 
-The letters come from a 5-row block font whose units are 3 x 3 pixels, with the outer
+The letters come from a 7-row block font whose units are 3 x 3 pixels, with the outer
 corners rounded off; the face is a gold ramp lit from the top-left."""
 import math
 import os
@@ -15,19 +15,19 @@ from pixgen import Canvas, T, write_sheet
 W, H = 160, 40
 UNIT = 3
 GAP = 2          # pixels between letters (before the outline)
-TOP = 9          # first row of the letter faces
+TOP = 7          # first row of the letter faces
 DEPTH = 2        # rows of extrusion under the faces
 
 FONT = {
-    'B': ["XXX.", "X..X", "XXX.", "X..X", "XXX."],
-    'R': ["XXX.", "X..X", "XXX.", "X.X.", "X..X"],
-    'A': [".XX.", "X..X", "XXXX", "X..X", "X..X"],
-    'M': ["X...X", "XX.XX", "X.X.X", "X...X", "X...X"],
-    'L': ["X..", "X..", "X..", "X..", "XXX"],
-    'E': ["XXX", "X..", "XX.", "X..", "XXX"],
-    'F': ["XXX", "X..", "XX.", "X..", "X.."],
-    'I': ["X", "X", "X", "X", "X"],
-    'T': ["XXX", ".X.", ".X.", ".X.", ".X."],
+    'B': ["XXX.", "X..X", "X..X", "XXX.", "X..X", "X..X", "XXX."],
+    'R': ["XXX.", "X..X", "X..X", "XXX.", "X.X.", "X..X", "X..X"],
+    'A': [".XX.", "X..X", "X..X", "XXXX", "X..X", "X..X", "X..X"],
+    'M': ["X...X", "XX.XX", "X.X.X", "X.X.X", "X...X", "X...X", "X...X"],
+    'L': ["X..", "X..", "X..", "X..", "X..", "X..", "XXX"],
+    'E': ["XXX", "X..", "X..", "XX.", "X..", "X..", "XXX"],
+    'F': ["XXX", "X..", "X..", "XX.", "X..", "X..", "X.."],
+    'I': ["X", "X", "X", "X", "X", "X", "X"],
+    'T': ["XXX", ".X.", ".X.", ".X.", ".X.", ".X.", ".X."],
 }
 WORD = "BRAMBLEFLIT"
 
@@ -63,7 +63,7 @@ def word_layout():
 
 
 def vine_y(x):
-    return 21.5 + 15 * math.sin((x - 8) / 10.0)
+    return 20.5 + 16.5 * math.sin((x - 8) / 10.0)
 
 
 def draw_vine(cv):
