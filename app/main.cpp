@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlAudio.h"
+#include "services/AudioManager.h"
 
 #include <SDL.h>
 
@@ -63,15 +64,23 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return 1;
   }
-  static bf::SdlAudioDevice audio;
+  bf::SdlAudioDevice audio;
   if (audio.Open()) bf::AudioDevice::Set(&audio);
+  platform.onPause = [&audio](bool paused) { audio.SetPaused(paused); };
+  // Sound goes before SDL does: the sources first, then the output.
+  auto closeAudio = [&audio] {
+    AudioManager::ResetInstance();
+    bf::AudioDevice::Set(nullptr);
+    audio.Close();
+  };
   if (!StartGame(opt, engine)) {
+    closeAudio();
     SDL_Quit();
     return 1;
   }
   platform.Run(engine);
   FinishRun(engine);
-  bf::AudioDevice::Set(nullptr);
+  closeAudio();
   SDL_Quit();
   return 0;
 }

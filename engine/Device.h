@@ -40,7 +40,8 @@ class Device {
   // failed, so callers take their fall-back.
   virtual bool Share(const std::string& text, const std::string& link, const std::string& imagePath);
 
-  // Android API level; 0 on every other platform.
+  // Android API level; 0 on every other platform. A phone device that cannot read it throws a
+  // std::exception with the reason (MyGameUtil::GetApiLevel logs it and answers 0).
   virtual int ApiLevel() { return 0; }
 
   static Device& Get();

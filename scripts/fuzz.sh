@@ -13,5 +13,13 @@ cmake --build build-fuzz --target bf_savefuzz -j4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp tests/fuzz/corpus/* "$work"/
-build-fuzz/bin/bf_savefuzz -max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=64 \
-  -max_len=65536 -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work"
+# The fuzzer's own chatter goes to build-fuzz/fuzz.log; a failure shows its end.
+log=build-fuzz/fuzz.log
+if ! build-fuzz/bin/bf_savefuzz -max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=64 \
+  -max_len=65536 -print_final_stats=1 -artifact_prefix=build-fuzz/ "$work" >"$log" 2>&1; then
+  tail -n 40 "$log"
+  echo "fuzz: the save-file reader failed; the input is in build-fuzz/ (full log: $log)" >&2
+  exit 1
+fi
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+echo "fuzz: save-file reader survived ${runs:-?} inputs in ${seconds} s (log: $log)"

@@ -123,6 +123,7 @@ void SdlPlatform::HandlePause(Engine& engine, bool paused) {
   if (paused == mPaused) return;
   mPaused = paused;
   engine.NotifyPause(paused);
+  if (onPause) onPause(paused);
 }
 
 static bool MapKey(SDL_Keycode k, Key& out) {

@@ -2,6 +2,7 @@
 // The SDL2 desktop back end: a resizable portrait window that shows the engine's framebuffer
 // scaled by the largest whole factor (letterboxed), mouse and touch as touches, keys, and
 // pause/resume when the window is minimised or hidden.
+#include <functional>
 #include <string>
 
 #include "engine/Device.h"
@@ -45,6 +46,9 @@ class SdlPlatform {
   void SetReadBack(bool on) { mReadBack = on; }
   const RgbaImage& WindowPixels() const { return mWindowPixels; }
   int PresentScale() const;
+  // Called with true when the app goes to the background and false when it returns, after the
+  // engine has been told (the app holds its sound here).
+  std::function<void(bool)> onPause;
   // Canvas coordinates of a window pixel.
   Vec2 WindowToCanvas(const Engine& engine, float wx, float wy) const;
 

@@ -88,6 +88,8 @@ TEST(Resources, CellSizeComesFromTheName) {
   for (const Case& c : cases) {
     int w = 0, h = 0;
     EXPECT_EQ(bf::Resources::CellSizeFromName(c.path, w, h), c.ok) << c.path;
-    if (c.ok) EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.w, c.h)) << c.path;
+    if (c.ok) {
+      EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.w, c.h)) << c.path;
+    }
   }
 }

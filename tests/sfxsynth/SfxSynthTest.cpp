@@ -150,6 +150,9 @@ struct BadSource {
   const char* message;  // part of the error
 };
 
+// Keeps the test list readable: a case prints as its name, not as raw bytes.
+void PrintTo(const BadSource& b, std::ostream* os) { *os << b.name; }
+
 class SfxSynthErrorTest : public SfxSynthTest, public ::testing::WithParamInterface<BadSource> {};
 
 TEST_P(SfxSynthErrorTest, FailsTheBuildWithAClearMessage) {

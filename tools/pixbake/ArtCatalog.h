@@ -48,6 +48,8 @@ struct Entry {
 // Hero-doll marks that share the body sheet, behind the twenty jobs' pictures (2..41).
 inline constexpr int kBodyMouthIndex = 42;
 inline constexpr int kBodySweatIndex = 43;
+inline constexpr int kBodyMouth2Index = 44;  // the doll's second pose
+inline constexpr int kBodySweat2Index = 45;
 inline constexpr int kPetHeartCount = 7;  // pet count 0 to 6
 
 // Trailing "<W>x<H>" of a sheet name.
@@ -188,6 +190,8 @@ inline void AddBodyEntries(std::vector<Entry>& out) {
 #undef BF_ART_X
   out.push_back({kBodyMouthIndex, "MOUTH", "MOUTH", true});
   out.push_back({kBodySweatIndex, "SWEAT", "SWEAT", true});
+  out.push_back({kBodyMouth2Index, "44", "MOUTH 2", true});
+  out.push_back({kBodySweat2Index, "45", "SWEAT 2", true});
 }
 
 inline void AddWeaponEntries(std::vector<Entry>& out) {
