@@ -7,6 +7,8 @@
 //   UiKit::ApplySlice(img, UiKit::FRAME_SLICE);
 //   img.size = {120, 80};
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "engine/Node.h"
 
@@ -173,17 +175,9 @@ struct SheetCells {
   const Cell* cells = nullptr;
   int count = 0;
 };
-inline SheetCells CellsOfSheet(const char* sheetName) {
-  auto is = [sheetName](const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-      if (*p == '/') name = p + 1;
-    for (const char *a = name, *b = sheetName;; ++a, ++b) {
-      if (*a != *b) return false;
-      if (!*a) return true;
-    }
-  };
-  auto of = [](const auto& table) { return SheetCells{table, static_cast<int>(sizeof(table) / sizeof(table[0]))}; };
+inline SheetCells CellsOfSheet(std::string_view sheetName) {
+  auto is = [sheetName](std::string_view path) { return path.substr(path.rfind('/') + 1) == sheetName; };
+  auto of = [](const auto& table) { return SheetCells{table, static_cast<int>(std::size(table))}; };
   if (is(FRAME_PATH)) return of(FRAME_CELLS);
   if (is(BUTTON_PATH)) return of(BUTTON_CELLS);
   if (is(ICON_PATH)) return of(ICON_CELLS);

@@ -82,7 +82,7 @@ inline SheetInfo DescribeSheet(const std::string& name) {
   else if (name == "effect20x20") s.kind = Kind::EFFECT;
   else if (name == "font_6x8" || name == "font_8x9") s.kind = Kind::GLYPH;
   else if (name == "icon_petheart_9x8") s.kind = Kind::PET_HEART;
-  else if (UiKit::CellsOfSheet(name.c_str()).count > 0) s.kind = Kind::UI_KIT;
+  else if (UiKit::CellsOfSheet(name).count > 0) s.kind = Kind::UI_KIT;
   return s;
 }
 
@@ -257,7 +257,7 @@ inline std::vector<Entry> Entries(const SheetInfo& s) {
       break;
     case Kind::UI_KIT: {
       // Keys are the cell names of presentation/UiKit.h ("= ICON_CLOSE").
-      UiKit::SheetCells cells = UiKit::CellsOfSheet(s.name.c_str());
+      UiKit::SheetCells cells = UiKit::CellsOfSheet(s.name);
       for (int i = 0; i < cells.count; ++i)
         out.push_back({cells.cells[i].index, cells.cells[i].name, cells.cells[i].name, true});
       break;
