@@ -165,10 +165,11 @@ inline constexpr Cell ICON_CELLS[] = {
     {ICON_MUSIC_OFF, "ICON_MUSIC_OFF"},
 };
 
-// ---- The title logo: one 160 x 40 picture.
+// ---- The title logo: 160 x 40 pictures, the English name and the katakana one.
 inline constexpr const char* LOGO_PATH = "Sprites/Ui/ui_logo160x40";
 inline constexpr int32_t LOGO_TITLE = 0;
-inline constexpr Cell LOGO_CELLS[] = {{LOGO_TITLE, "LOGO_TITLE"}};
+inline constexpr int32_t LOGO_TITLE_JPN = 1;
+inline constexpr Cell LOGO_CELLS[] = {{LOGO_TITLE, "LOGO_TITLE"}, {LOGO_TITLE_JPN, "LOGO_TITLE_JPN"}};
 
 // The cells of a sheet of the kit by its folder name ("ui_icon12x12"); count 0 for others.
 struct SheetCells {

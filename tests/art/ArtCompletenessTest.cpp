@@ -102,7 +102,7 @@ TEST(ArtCatalog, CellsPerSheet) {
       {"body21x21", 20 * 2 + 4}, {"weapon21x21", 103},     {"shield21x21", 56},      {"item21x21", 11},
       // Seventeen effects, three pictures each except SLASH_LINE, which plays only its first.
       {"effect20x20", 16 * 3 + 1}, {"font_6x8", 160},      {"icon_petheart_9x8", 7},
-      {"ui_frame16x16", 8},        {"ui_button16x16", 11}, {"ui_icon12x12", 32},     {"ui_logo160x40", 1},
+      {"ui_frame16x16", 8},        {"ui_button16x16", 11}, {"ui_icon12x12", 32},     {"ui_logo160x40", 2},
   };
   for (const auto& c : cases) {
     size_t n = 0;

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""The title logo: "BRAMBLEFLIT" in chunky gold letters with a dark extrusion, a thorny
-bramble vine weaving behind them with leaves and blackberries. Writes ui_logo160x40/logo.pix.
+"""The title logos: "BRAMBLEFLIT" (cell 0) and "ブランブルフリット" (cell 1) in chunky gold
+letters with a dark extrusion, a thorny bramble vine weaving behind them with leaves and
+blackberries. Writes ui_logo160x40/logo.pix.
 
-The letters come from a 7-row block font whose units are 3 x 3 pixels, with the outer
-corners rounded off; the face is a gold ramp lit from the top-left."""
+The Latin letters come from a 7-row block font whose units are 3 x 3 pixels; the katakana are
+drawn with a 3 x 3 pen along a few strokes each, 21 pixels tall like the Latin letters. Both
+have their outer corners rounded off and a gold face lit from the top-left."""
 import math
 import os
 import sys
@@ -14,6 +16,7 @@ from pixgen import Canvas, T, write_sheet
 
 W, H = 160, 40
 UNIT = 3
+PEN = 3          # the katakana pen: a square this many pixels across
 GAP = 2          # pixels between letters (before the outline)
 TOP = 7          # first row of the letter faces
 DEPTH = 2        # rows of extrusion under the faces
@@ -32,6 +35,43 @@ FONT = {
 WORD = "BRAMBLEFLIT"
 
 
+# The katakana: (width of the box, pen strokes). A stroke is a polyline of pen positions, the
+# pen being a 3 x 3 square whose top-left pixel sits on the point; y runs 0..18 in the 21-row box.
+KANA = {
+    'フ': (14, [[(0, 0), (11, 0), (11, 4), (10, 8), (8, 12), (5, 15), (1, 18)]]),
+    'ラ': (14, [[(2, 0), (9, 0)],
+                [(0, 7), (11, 7), (11, 10), (9, 14), (6, 16), (1, 18)]]),
+    'ン': (14, [[(0, 1), (3, 4)],
+                [(0, 18), (5, 15), (9, 10), (11, 5)]]),
+    'ル': (14, [[(2, 0), (2, 10), (0, 18)],
+                [(7, 0), (7, 17), (11, 13)]]),
+    'リ': (14, [[(0, 1), (0, 12)],
+                [(10, 0), (10, 10), (8, 15), (4, 18)]]),
+    'ッ': (13, [[(0, 10), (1, 13)], [(5, 9), (6, 12)],
+                [(10, 9), (10, 12), (8, 15), (4, 18)]]),
+    'ト': (12, [[(0, 0), (0, 18)], [(3, 7), (9, 11)]]),
+}
+# The voicing marks (゛) of ブ: two short ticks above the right end of the top bar, each its own
+# outlined piece so that they read as two marks; pixel lists relative to the box.
+DAKUTEN = [
+    [(10, -7), (11, -7), (10, -6), (11, -6), (11, -5), (12, -5), (11, -4), (12, -4)],
+    [(15, -7), (16, -7), (15, -6), (16, -6), (16, -5), (17, -5), (16, -4), (17, -4)],
+]
+KANA['ブ'] = (KANA['フ'][0], KANA['フ'][1], DAKUTEN)
+KANA_WORD = "ブランブルフリット"
+KANA_TOP = 9     # the katakana sit a little lower to leave room for the voicing marks
+
+
+def round_corners(m):
+    # round off the outer corners: a pixel with empty neighbours on two touching sides goes
+    rounded = set(m)
+    for (x, y) in m:
+        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            if (x + dx, y) not in m and (x, y + dy) not in m and (x + dx, y + dy) not in m:
+                rounded.discard((x, y))
+    return rounded
+
+
 def letter_mask(ch):
     rows = FONT[ch]
     w, h = len(rows[0]) * UNIT, len(rows) * UNIT
@@ -42,22 +82,41 @@ def letter_mask(ch):
                 for y in range(UNIT):
                     for x in range(UNIT):
                         m.add((i * UNIT + x, j * UNIT + y))
-    # round off the outer corners: a pixel with empty neighbours on two touching sides goes
-    rounded = set(m)
-    for (x, y) in m:
-        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
-            if (x + dx, y) not in m and (x, y + dy) not in m and (x + dx, y + dy) not in m:
-                rounded.discard((x, y))
-    return rounded, w, h
+    return [round_corners(m)], w
 
 
-def word_layout():
-    masks = [letter_mask(c) for c in WORD]
-    total = sum(w for _, w, _ in masks) + GAP * (len(masks) - 1)
+def pen_line(m, a, b):
+    (x0, y0), (x1, y1) = a, b
+    n = max(abs(x1 - x0), abs(y1 - y0), 1)
+    for k in range(n + 1):
+        x = int(round(x0 + (x1 - x0) * k / n))
+        y = int(round(y0 + (y1 - y0) * k / n))
+        for dy in range(PEN):
+            for dx in range(PEN):
+                m.add((x + dx, y + dy))
+
+
+def kana_mask(ch):
+    spec = KANA[ch]
+    w, strokes = spec[0], spec[1]
+    m = set()
+    for s in strokes:
+        for a, b in zip(s, s[1:]):
+            pen_line(m, a, b)
+    pieces = [round_corners(m)]
+    for mark in (spec[2] if len(spec) > 2 else []):
+        pieces.append(set(mark))
+    return pieces, w
+
+
+def word_layout(masks, top):
+    """masks: (pieces, width) per letter -> the pieces placed on the canvas, centred."""
+    total = sum(w for _, w in masks) + GAP * (len(masks) - 1)
     x = (W - total) // 2
     out = []
-    for m, w, h in masks:
-        out.append({(px + x, py + TOP) for (px, py) in m})
+    for pieces, w in masks:
+        for m in pieces:
+            out.append({(px + x, py + top) for (px, py) in m})
         x += w + GAP
     return out, total
 
@@ -139,7 +198,7 @@ def face(cv, mask):
     cv.p(corner[0], corner[1], '5')
 
 
-def main():
+def vine_back():
     back = Canvas(W, H)
     draw_vine(back)
     # leaves at the crests above the letters, berries hanging in the troughs below them
@@ -152,8 +211,23 @@ def main():
         berry(back, x - 6, y - 2)
         leaf(back, x + 3, y - 2, False)
     back.outline('0')
+    return back
 
-    letters, _ = word_layout()
+
+def vine_over():
+    # vine strands that cross in front of the letters: short lengths at the lower bends
+    over = Canvas(W, H)
+    for x in range(6, W - 6):
+        y = vine_y(x)
+        if 21 < y < 31 and ((x - 8) // 31) % 2 == 1:
+            yi = int(round(y))
+            over.p(x, yi, 'j')
+            over.p(x, yi + 1, 'i')
+    over.outline('0')
+    return over
+
+
+def logo(letters):
     front = Canvas(W, H)
     for m in letters:
         # extrusion: bark under the face, then the face itself
@@ -164,21 +238,18 @@ def main():
         face(front, m)
     front.outline('0', diag=True)
 
-    logo = Canvas(W, H)
-    logo.paste(back)
-    logo.paste(front)
-    # vine strands that cross in front of the letters: short lengths at the lower bends
-    over = Canvas(W, H)
-    for x in range(6, W - 6):
-        y = vine_y(x)
-        if 21 < y < 31 and ((x - 8) // 31) % 2 == 1:
-            yi = int(round(y))
-            over.p(x, yi, 'j')
-            over.p(x, yi + 1, 'i')
-    over.outline('0')
-    logo.paste(over)
-    write_sheet(os.path.join(HERE, 'logo.pix'), [('LOGO_TITLE', logo)],
-                header='The title logo, see ../README.md. Generated by ui_logo160x40/logo.py.')
+    out = Canvas(W, H)
+    out.paste(vine_back())
+    out.paste(front)
+    out.paste(vine_over())
+    return out
+
+
+def main():
+    latin, _ = word_layout([letter_mask(c) for c in WORD], TOP)
+    kana, _ = word_layout([kana_mask(c) for c in KANA_WORD], KANA_TOP)
+    write_sheet(os.path.join(HERE, 'logo.pix'), [('LOGO_TITLE', logo(latin)), ('LOGO_TITLE_JPN', logo(kana))],
+                header='The title logos, see ../README.md. Generated by ui_logo160x40/logo.py.')
 
 
 if __name__ == '__main__':
