@@ -27,6 +27,8 @@ class InsertionOrderedMap {
     const auto it = mIndex.find(key);
     return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
   }
+  // The entry at a place in insertion order (0 <= index < Size()).
+  const value_type& At(std::size_t index) const { return mEntries[index]; }
   bool Contains(const K& key) const { return mIndex.count(key) != 0; }
   std::size_t Count(const K& key) const { return mIndex.count(key); }
   std::size_t Size() const { return mEntries.size(); }

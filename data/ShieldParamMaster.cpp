@@ -5,9 +5,8 @@
 #include "data/ShieldParamMaster.h"
 
 #include <cstddef>
-#include <vector>
 
-#include "battle/RandomManager.h"
+#include "data/PriceOrderedDraw.h"
 
 namespace {
 
@@ -116,24 +115,6 @@ const ShieldParamData& ShieldParamMaster::GetParamByName(std::string_view nameEn
 }
 
 const ShieldParamData& ShieldParamMaster::GetRandomParamByCoin(int32_t coin) {
-  const ParamMap& map = GetParamMap();
-  // Keys in insertion order, so in ascending price; index 0 is ZERO and never drawn.
-  static const std::vector<ShieldId::ID> keys = [&map] {
-    std::vector<ShieldId::ID> all;
-    for (const auto& entry : map) {
-      all.push_back(entry.first);
-    }
-    return all;
-  }();
-  int32_t bound = 2;  // exclusive; the cheapest row comes even when nothing is affordable
-  for (std::size_t k = 1; k < keys.size(); ++k) {
-    if (coin < map.Find(keys[k])->GetPrice()) {
-      break;
-    }
-    bound = static_cast<int32_t>(k) + 1;
-  }
-  RandomManager& random = RandomManager::Instance();
-  random.CheckSeed();
-  const int32_t r = random.GetIntRand(1, bound);
-  return *map.Find(keys[static_cast<std::size_t>(r)]);
+  // Shields ask for a pending reseed first; weapons draw straight away.
+  return DrawAffordableRow(GetParamMap(), coin, true);
 }

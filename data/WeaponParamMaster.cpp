@@ -7,9 +7,8 @@
 #include "data/WeaponParamMaster.h"
 
 #include <cstddef>
-#include <vector>
 
-#include "battle/RandomManager.h"
+#include "data/PriceOrderedDraw.h"
 
 namespace {
 
@@ -166,22 +165,6 @@ const WeaponParamData& WeaponParamMaster::GetParamByName(std::string_view nameEn
 }
 
 const WeaponParamData& WeaponParamMaster::GetRandomParamByCoin(int32_t coin) {
-  const ParamMap& map = GetParamMap();
-  // Keys in insertion order, so in ascending price; index 0 is ZERO and never drawn.
-  static const std::vector<WeaponId::ID> keys = [&map] {
-    std::vector<WeaponId::ID> all;
-    for (const auto& entry : map) {
-      all.push_back(entry.first);
-    }
-    return all;
-  }();
-  int32_t bound = 2;  // exclusive; the cheapest row comes even when nothing is affordable
-  for (std::size_t k = 1; k < keys.size(); ++k) {
-    if (coin < map.Find(keys[k])->GetPrice()) {
-      break;
-    }
-    bound = static_cast<int32_t>(k) + 1;
-  }
-  const int32_t r = RandomManager::Instance().GetIntRand(1, bound);
-  return *map.Find(keys[static_cast<std::size_t>(r)]);
+  // Unlike shields, weapons draw without a reseed check.
+  return DrawAffordableRow(GetParamMap(), coin, false);
 }

@@ -1,6 +1,8 @@
 #include "flow/GameScenes.h"
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "presentation/UiKit.h"
 
 namespace {
 constexpr float kW = static_cast<float>(bf::Engine::kCanvasWidth);
@@ -16,12 +18,17 @@ bf::Node* FullScreenImage(bf::Node& parent, const std::string& name, bf::Color c
 }  // namespace
 
 PreTitleScene::PreTitleScene() : bf::Scene("PreTitleScene") {
-  bf::Node* title = Root().CreateChild("TXT_TITLE");
-  title->AddText("BRAMBLEFLIT").color = bf::Color::Rgb255(247, 216, 74);
-  title->position = {0, 8};
+  // The logo, or its name in letters when the picture is missing.
+  bf::Node* title = Root().CreateChild("IMG_LOGO");
+  const bf::Picture logo = bf::Resources::GetPicture(UiKit::LOGO_PATH, UiKit::LOGO_TITLE);
+  if (logo.Valid())
+    title->AddImage(logo);
+  else
+    title->AddText("BRAMBLEFLIT").color = bf::Color::Rgb255(247, 216, 74);
+  title->position = {0, 12};
   bf::Node* ver = Root().CreateChild("TXT_VERSION");
   ver->AddText("VER " BF_VERSION).color = bf::Color::Rgb255(164, 164, 196);
-  ver->position = {0, -8};
+  ver->position = {0, -20};
 }
 
 MainScene::MainScene() : bf::Scene("MainScene") {

@@ -23,7 +23,7 @@ void U32(std::string& b, uint32_t v) {
   U16(b, static_cast<uint16_t>(v >> 16));
 }
 
-struct WavSpec {
+struct WavLayout {
   uint16_t format = 1;
   uint16_t channels = 1;
   uint32_t rate = 44100;
@@ -35,7 +35,7 @@ struct WavSpec {
   int dataSize = -1;   // -1: the real size
 };
 
-std::string Build(const WavSpec& s) {
+std::string Build(const WavLayout& s) {
   std::string fmt;
   U16(fmt, s.extensible ? 0xFFFE : s.format);
   U16(fmt, s.channels);
@@ -70,7 +70,7 @@ std::string Samples16(std::initializer_list<int16_t> v) {
 
 struct GoodCase {
   const char* name;
-  WavSpec spec;
+  WavLayout layout;
   int channels;
   std::vector<int16_t> expected;
 };
@@ -80,14 +80,14 @@ class WavDecodeGood : public ::testing::TestWithParam<GoodCase> {};
 TEST_P(WavDecodeGood, GivesSixteenBitSamples) {
   bf::AudioClip clip;
   std::string why;
-  ASSERT_TRUE(bf::DecodeWav(Build(GetParam().spec), clip, &why)) << why;
+  ASSERT_TRUE(bf::DecodeWav(Build(GetParam().layout), clip, &why)) << why;
   EXPECT_EQ(clip.channels, GetParam().channels);
-  EXPECT_EQ(clip.sampleRate, static_cast<int>(GetParam().spec.rate));
+  EXPECT_EQ(clip.sampleRate, static_cast<int>(GetParam().layout.rate));
   EXPECT_EQ(clip.samples, GetParam().expected);
 }
 
-WavSpec Spec(uint16_t format, uint16_t channels, uint16_t bits, std::string data) {
-  WavSpec s;
+WavLayout Layout(uint16_t format, uint16_t channels, uint16_t bits, std::string data) {
+  WavLayout s;
   s.format = format;
   s.channels = channels;
   s.bits = bits;
@@ -108,15 +108,15 @@ std::string Floats(std::initializer_list<float> v) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, WavDecodeGood,
     ::testing::Values(
-        GoodCase{"Pcm16Mono", Spec(1, 1, 16, Samples16({0, 1000, -32768, 32767})), 1, {0, 1000, -32768, 32767}},
-        GoodCase{"Pcm16Stereo", Spec(1, 2, 16, Samples16({1, -1, 2, -2})), 2, {1, -1, 2, -2}},
-        GoodCase{"Pcm8", Spec(1, 1, 8, std::string("\x80\x00\xff", 3)), 1, {0, -32768, 32512}},
-        GoodCase{"Pcm24", Spec(1, 1, 24, std::string("\x00\x34\x12\x00\x00\x80", 6)), 1, {0x1234, -32768}},
-        GoodCase{"Pcm32", Spec(1, 1, 32, std::string("\x00\x00\x34\x12", 4)), 1, {0x1234}},
-        GoodCase{"Float32", Spec(3, 1, 32, Floats({0.0f, 1.0f, -1.0f, 2.0f, 0.5f})), 1, {0, 32767, -32767, 32767, 16384}},
+        GoodCase{"Pcm16Mono", Layout(1, 1, 16, Samples16({0, 1000, -32768, 32767})), 1, {0, 1000, -32768, 32767}},
+        GoodCase{"Pcm16Stereo", Layout(1, 2, 16, Samples16({1, -1, 2, -2})), 2, {1, -1, 2, -2}},
+        GoodCase{"Pcm8", Layout(1, 1, 8, std::string("\x80\x00\xff", 3)), 1, {0, -32768, 32512}},
+        GoodCase{"Pcm24", Layout(1, 1, 24, std::string("\x00\x34\x12\x00\x00\x80", 6)), 1, {0x1234, -32768}},
+        GoodCase{"Pcm32", Layout(1, 1, 32, std::string("\x00\x00\x34\x12", 4)), 1, {0x1234}},
+        GoodCase{"Float32", Layout(3, 1, 32, Floats({0.0f, 1.0f, -1.0f, 2.0f, 0.5f})), 1, {0, 32767, -32767, 32767, 16384}},
         GoodCase{"Extensible",
                  [] {
-                   WavSpec s = Spec(1, 1, 16, Samples16({7, 8}));
+                   WavLayout s = Layout(1, 1, 16, Samples16({7, 8}));
                    s.extensible = true;
                    return s;
                  }(),
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         // an odd-sized chunk ahead of the data is padded to even length
         GoodCase{"SkipsOtherChunks",
                  [] {
-                   WavSpec s = Spec(1, 1, 16, Samples16({5}));
+                   WavLayout s = Layout(1, 1, 16, Samples16({5}));
                    s.before = std::string("LIST\x03\x00\x00\x00" "abc\x00", 12);
                    return s;
                  }(),
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         // a streamed file whose data size was never filled in: take the whole frames there are
         GoodCase{"DataSizeBeyondTheFile",
                  [] {
-                   WavSpec s = Spec(1, 2, 16, Samples16({1, 2, 3}));
+                   WavLayout s = Layout(1, 2, 16, Samples16({1, 2, 3}));
                    s.dataSize = 1000;
                    return s;
                  }(),
@@ -167,23 +167,23 @@ std::string Without(std::string wav, const std::string& chunk) {
 INSTANTIATE_TEST_SUITE_P(
     Corrupt, WavDecodeBad,
     ::testing::Values(BadCase{"Empty", "", "RIFF"}, BadCase{"NotWave", "RIFF\x04\x00\x00\x00OGGS", "RIFF"},
-                      BadCase{"NoFormat", Without(Build(Spec(1, 1, 16, Samples16({1}))), "fmt "), "format chunk"},
-                      BadCase{"NoData", Build(Spec(1, 1, 16, "")).substr(0, 36), "data chunk"},
-                      BadCase{"TruncatedFormat", Build(Spec(1, 1, 16, "")).substr(0, 28), "format chunk"},
-                      BadCase{"Adpcm", Build(Spec(2, 1, 4, "\x11\x22")), "sample format"},
-                      BadCase{"NoChannels", Build(Spec(1, 0, 16, "")), "channel"},
-                      BadCase{"TwelveBits", Build(Spec(1, 1, 12, "\x11\x22")), "sample size"},
-                      BadCase{"FloatOfSixteenBits", Build(Spec(3, 1, 16, "\x11\x22")), "sample size"},
+                      BadCase{"NoFormat", Without(Build(Layout(1, 1, 16, Samples16({1}))), "fmt "), "format chunk"},
+                      BadCase{"NoData", Build(Layout(1, 1, 16, "")).substr(0, 36), "data chunk"},
+                      BadCase{"TruncatedFormat", Build(Layout(1, 1, 16, "")).substr(0, 28), "format chunk"},
+                      BadCase{"Adpcm", Build(Layout(2, 1, 4, "\x11\x22")), "sample format"},
+                      BadCase{"NoChannels", Build(Layout(1, 0, 16, "")), "channel"},
+                      BadCase{"TwelveBits", Build(Layout(1, 1, 12, "\x11\x22")), "sample size"},
+                      BadCase{"FloatOfSixteenBits", Build(Layout(3, 1, 16, "\x11\x22")), "sample size"},
                       BadCase{"WrongBlockSize",
                               [] {
-                                WavSpec s = Spec(1, 2, 16, Samples16({1, 2}));
+                                WavLayout s = Layout(1, 2, 16, Samples16({1, 2}));
                                 s.blockAlign = 3;
                                 return Build(s);
                               }(),
                               "block"},
                       BadCase{"ZeroRate",
                               [] {
-                                WavSpec s = Spec(1, 1, 16, Samples16({1}));
+                                WavLayout s = Layout(1, 1, 16, Samples16({1}));
                                 s.rate = 0;
                                 return Build(s);
                               }(),

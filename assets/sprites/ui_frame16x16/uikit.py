@@ -51,12 +51,12 @@ def rings(shape, beyond=None):
     return out
 
 
-def paint(shape, spec, fill, beyond=None, cv=None):
-    """spec: list of (lit, shaded) keys from the outline inwards; deeper rings get `fill`."""
+def paint(shape, shades, fill, beyond=None, cv=None):
+    """shades: list of (lit, shaded) keys from the outline inwards; deeper rings get `fill`."""
     cv = cv or Canvas(N, N)
     for (x, y), (r, lit) in rings(shape, beyond).items():
-        if r < len(spec):
-            cv.p(x, y, spec[r][0] if lit else spec[r][1])
+        if r < len(shades):
+            cv.p(x, y, shades[r][0] if lit else shades[r][1])
         else:
             cv.p(x, y, fill)
     return cv
