@@ -97,14 +97,14 @@ def pen_line(m, a, b):
 
 
 def kana_mask(ch):
-    spec = KANA[ch]
-    w, strokes = spec[0], spec[1]
+    glyph = KANA[ch]
+    w, strokes = glyph[0], glyph[1]
     m = set()
     for s in strokes:
         for a, b in zip(s, s[1:]):
             pen_line(m, a, b)
     pieces = [round_corners(m)]
-    for mark in (spec[2] if len(spec) > 2 else []):
+    for mark in (glyph[2] if len(glyph) > 2 else []):
         pieces.append(set(mark))
     return pieces, w
 

@@ -95,8 +95,8 @@ def tentacles(c):
     # a nest of tentacles rising out of a pool
     k = c.frame
     c.ellipse(16, 30, 15, 3, 'deep')
-    specs = [(5, 26, -2, 8), (11, 29, 2, 2), (18, 29, -2, 4), (25, 27, 2, 9)]
-    for i, (x, base, bend, top) in enumerate(specs):
+    tentacles = [(5, 26, -2, 8), (11, 29, 2, 2), (18, 29, -2, 4), (25, 27, 2, 9)]
+    for i, (x, base, bend, top) in enumerate(tentacles):
         b = bend if (i + k) % 2 == 0 else -bend
         pts = [(x, base), (x + b, (base + top) / 2 + 3), (x - b * 0.5, top + 4), (x + b * 1.5, top)]
         c.path(pts, 4.5 - i * 0.3, 'purple')
