@@ -196,9 +196,9 @@ void GameStateManager::UpdateByState(float ratio, float deltaTime) {
       }
       break;
     case TAXI_WAIT:
-      if (!timeUp) {
-        if (WARP_WAIT_WINDOW) WARP_WAIT_WINDOW->UpdateWarpWaitWindow(ratio);
-      } else {
+      // The last call, at ratio 0, hides the window (and may show the interstitial).
+      if (WARP_WAIT_WINDOW) WARP_WAIT_WINDOW->UpdateWarpWaitWindow(ratio);
+      if (timeUp) {
         PlayerSaveData* player = g.GetPlayerSD();
         if (WORLD_MANAGER) WORLD_MANAGER->EnterFloor(player ? player->mCurrentFloor : 0, 1);
         ChangeState(START_GAME);
@@ -219,9 +219,9 @@ void GameStateManager::UpdateByState(float ratio, float deltaTime) {
       }
       break;
     case WARP_WAIT:
-      if (!timeUp) {
-        if (WARP_WAIT_WINDOW) WARP_WAIT_WINDOW->UpdateWarpWaitWindow(ratio);
-      } else {
+      // The last call, at ratio 0, hides the window (and may show the interstitial).
+      if (WARP_WAIT_WINDOW) WARP_WAIT_WINDOW->UpdateWarpWaitWindow(ratio);
+      if (timeUp) {
         if (WORLD_MANAGER) WORLD_MANAGER->EnterFloor(0, 0);
         ChangeState(START_GAME);
       }

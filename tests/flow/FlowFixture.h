@@ -69,7 +69,11 @@ struct WarpWaitDouble : WarpWaitWindow {
   void InitWarpWaitWindow(TYPE type, int floor) override {
     calls->Add("InitWarpWaitWindow " + std::to_string(type) + " " + std::to_string(floor));
   }
-  void UpdateWarpWaitWindow(float r) override { ratios.push_back(r); }
+  // The window hides itself on its last call, at ratio 0.
+  void UpdateWarpWaitWindow(float r) override {
+    ratios.push_back(r);
+    if (r <= 0) calls->Add("HideWarpWaitWindow");
+  }
 };
 struct EndingDouble : EndingWindow {
   Calls* calls = nullptr;

@@ -234,3 +234,30 @@ TEST_F(FlowTest, EndingSlowsTheWorldClosesTheCurtainAndResumesOnTheSameFloor) {
   RunUntil(S::START_GAME, 200);
   for (const std::string& c : calls.list) EXPECT_EQ(c.rfind("EnterFloor", 0), std::string::npos) << c;
 }
+
+TEST_F(FlowTest, WaitWindowGetsItsClosingCallBeforeTheFloorIsEntered) {
+  // The wait window hides itself (and, on every second return, shows the interstitial) only
+  // when it is updated with ratio 0, so the ride's last frame must still reach it.
+  struct Case { const char* name; std::function<void()> start; std::string enter; };
+  PlayerSaveData& p = LoadPlayer();
+  const Case cases[] = {
+      {"taxi", [&] { menus.warpOpen = true; warpMenu.price = 40; warpMenu.destination = 20; gsm.MoveFloor(false); },
+       "EnterFloor 20 1"},
+      {"return", [&] { menus.warpOpen = false; p.mCurrentFloor = 8; gsm.MoveStartPoint(); }, "EnterFloor 0 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gsm.InitGameStateManager();
+    RunUntil(S::MAIN_GAME);
+    calls.list.clear();
+    warpWait.ratios.clear();
+    c.start();
+    RunUntil(S::START_GAME, 2000);
+    ASSERT_FALSE(warpWait.ratios.empty());
+    EXPECT_EQ(warpWait.ratios.back(), 0.0f);
+    EXPECT_EQ(calls.Count("HideWarpWaitWindow"), 1);
+    auto at = [&](const std::string& s) { return std::find(calls.list.begin(), calls.list.end(), s) - calls.list.begin(); };
+    ASSERT_EQ(calls.Count(c.enter), 1);
+    EXPECT_LT(at("HideWarpWaitWindow"), at(c.enter));
+  }
+}
