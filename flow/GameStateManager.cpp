@@ -159,12 +159,14 @@ void GameStateManager::UpdateByState(float ratio, float deltaTime) {
       }
       break;
     case START_GAME:
+      // The world still runs on the frame the time is up, before play begins.
+      UpdateWorld(deltaTime);
+      // The hero may have started another transition (turned straight back off the edge,
+      // fallen): that one stands.
+      if (mState != START_GAME) break;
       if (!timeUp) {
-        UpdateWorld(deltaTime);
         SetCurtain(ratio);
       } else {
-        // The world still runs with this frame's time before play begins.
-        UpdateWorld(deltaTime);
         SetCurtain(0);
         ChangeState(MAIN_GAME);
       }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,16 @@ struct WorldDouble : WorldManager {
   std::vector<float> updates;
   int bySec = 0;
   void InitWorldManager() override { calls->Add("InitWorldManager"); }
-  void UpdateWorldManager(float dt) override { updates.push_back(dt); }
+  // Runs once inside the next world update, as a hero action would (walking off an edge, dying).
+  std::function<void()> onNextUpdate;
+  void UpdateWorldManager(float dt) override {
+    updates.push_back(dt);
+    if (onNextUpdate) {
+      auto f = std::move(onNextUpdate);
+      onNextUpdate = nullptr;
+      f();
+    }
+  }
   void UpdateWorldManagerBySec() override { ++bySec; }
   void EnterFloor(int floor, int dir) override {
     calls->Add("EnterFloor " + std::to_string(floor) + " " + std::to_string(dir));

@@ -261,3 +261,25 @@ TEST_F(FlowTest, WaitWindowGetsItsClosingCallBeforeTheFloorIsEntered) {
     EXPECT_LT(at("HideWarpWaitWindow"), at(c.enter));
   }
 }
+
+TEST_F(FlowTest, ATransitionStartedByTheWorldWhileTheCurtainOpensStands) {
+  // The hero can turn straight back off the edge (or fall) while the curtain still opens; the
+  // transition it starts must not be overwritten by the opening curtain or by the start of play.
+  struct Case { const char* name; bool lastFrame; bool death; S::STATE state; };
+  const Case cases[] = {{"stairs, last frame", true, false, S::MOVE_FLOOR_LEFT},
+                        {"stairs, mid-way", false, false, S::MOVE_FLOOR_LEFT},
+                        {"death, last frame", true, true, S::WARP_START_POINT},
+                        {"death, mid-way", false, true, S::WARP_START_POINT}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadPlayer().mCurrentFloor = 6;
+    gsm.InitGameStateManager();
+    RunUntil(S::START_GAME);
+    audio.ClearEvents();
+    world.onNextUpdate = [&] { c.death ? gsm.MoveStartPoint() : gsm.MoveFloor(true); };
+    gsm.UpdateGameStateManager(c.lastFrame ? 0.5f : 0.2f);
+    EXPECT_EQ(gsm.mState, c.state);
+    EXPECT_EQ(gsm.CurtainOpacity(), 0.0f);  // the new state's first picture
+    EXPECT_EQ(Played(Sound(SoundId::SE_STAIRS)), c.death ? 0 : 1);
+  }
+}
