@@ -12,6 +12,7 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "flow/GameScenes.h"
+#include "data/GameConst.h"
 #include "data/JobId.h"
 #include "data/JobParamMaster.h"
 #include "save/SaveTool.h"
@@ -30,7 +31,7 @@ bool PrepareRun(const Options& opt, bf::Device& device) {
   bf::Device::Set(&device);
   bf::Log::OpenFile(folder + "/log.txt");
   if (!opt.assets.empty()) bf::SetAssetRoot(opt.assets);
-  bf::Log::Line("brambleflit VER " BF_VERSION ": data folder " + folder + ", assets " + bf::AssetRoot());
+  bf::Log::Line(std::string("brambleflit ") + GameConst::VERSION_NAME + ": data folder " + folder + ", assets " + bf::AssetRoot());
   return true;
 }
 

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "app/Options.h"
 #include "app/Run.h"
+#include "data/GameConst.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlPlatform.h"
@@ -15,6 +17,9 @@
 #include "services/AudioManager.h"
 
 #include <SDL.h>
+
+// The build's project version and the game's own version text must not drift apart.
+static_assert(std::string_view(GameConst::VERSION_NAME) == "VER " BF_VERSION);
 
 namespace {
 std::string ExecutableDir() {
@@ -36,7 +41,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (opt.version) {
-    std::printf("VER %s\n", BF_VERSION);
+    std::printf("%s\n", GameConst::VERSION_NAME);
     return 0;
   }
   if (opt.assets.empty()) {

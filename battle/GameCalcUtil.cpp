@@ -24,7 +24,10 @@ int32_t GameCalcUtil::Round2Int(float src) {
 int32_t GameCalcUtil::CalcLevelUpExp(int32_t nowLevel) {
   const float l = static_cast<float>(nowLevel);
   const float v = l * 0.09f * l + static_cast<float>(10 * nowLevel);
-  return Round2Int(v) + 10;
+  // A saturated rounding stays at the top: adding 10 would wrap to a negative need, and a
+  // level-up loop fed by it would never end.
+  const int32_t rounded = Round2Int(v);
+  return rounded > INT32_MAX - 10 ? INT32_MAX : rounded + 10;
 }
 
 float GameCalcUtil::CalcMonstersGrowRatio(int32_t mnsLevel) {

@@ -1,5 +1,6 @@
 #include "flow/GameScenes.h"
 
+#include "data/GameConst.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "presentation/UiKit.h"
@@ -27,7 +28,7 @@ PreTitleScene::PreTitleScene() : bf::Scene("PreTitleScene") {
     title->AddText("BRAMBLEFLIT").color = bf::Color::Rgb255(247, 216, 74);
   title->position = {0, 12};
   bf::Node* ver = Root().CreateChild("TXT_VERSION");
-  ver->AddText("VER " BF_VERSION).color = bf::Color::Rgb255(164, 164, 196);
+  ver->AddText(GameConst::VERSION_NAME).color = bf::Color::Rgb255(164, 164, 196);
   ver->position = {0, -20};
 }
 

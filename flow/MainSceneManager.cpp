@@ -74,21 +74,23 @@ void MainSceneManager::BtnGoTitle() {
 
 void MainSceneManager::CheckAspect() {
   bf::Engine& e = bf::Engine::Get();
-  float ratio = static_cast<float>(e.ScreenHeight()) / static_cast<float>(e.ScreenWidth());
-  bool tall = ratio >= 2.0f;
-  if (TOP_GROUP) TOP_GROUP->position.y = tall ? GameConst::LONG_PHONE_TOP : 0.0f;
-  if (BOTTOM_GROUP) BOTTOM_GROUP->position.y = tall ? GameConst::LONG_PHONE_BOTTOM : 0.0f;
+  if (TOP_GROUP) TOP_GROUP->position.y = GameConst::GetTopOffset(e.ScreenWidth(), e.ScreenHeight());
+  if (BOTTOM_GROUP) BOTTOM_GROUP->position.y = GameConst::GetBottomOffset(e.ScreenWidth(), e.ScreenHeight());
 }
 
+namespace {
+const char* ShareTag(bool english) { return english ? GameConst::TWEET_TAG_ENG : GameConst::TWEET_TAG_JPN; }
+}  // namespace
+
 std::string MainSceneManager::BuildShareText(int totalPlayTime, bool english) {
-  return ShareTimePart(totalPlayTime, english) + (english ? " #Brambleflit " : " #ふわとこ ");
+  return ShareTimePart(totalPlayTime, english) + " " + ShareTag(english) + " ";
 }
 
 std::string MainSceneManager::BuildPostIntentUrl(int totalPlayTime, bool english) {
   return std::string("https://") + GameSettings::SHARE_POST_HOST + "/intent/tweet?text=" +
          EncodeQueryValue(ShareTimePart(totalPlayTime, english)) + "&url=" +
          EncodeQueryValue(GameSettings::APP_URL_REDIRECT_SHORT) + "&hashtags=" +
-         EncodeQueryValue(english ? "Brambleflit" : "ふわとこ");
+         EncodeQueryValue(std::string(ShareTag(english)).substr(1));  // the tag without its '#'
 }
 
 void MainSceneManager::BtnTweet() {

@@ -23,7 +23,10 @@ TEST(GameCalcUtilTest, LevelUpExp) {
   const struct {
     int32_t level, exp;
   } cases[] = {{1, 20},     {2, 30},     {3, 41},       {5, 62},        {10, 119},
-               {20, 246},   {50, 735},   {100, 1910},   {1000, 100010}, {99999, 900982026}};
+               {20, 246},   {50, 735},   {100, 1910},   {1000, 100010}, {99999, 900982026},
+               // Levels no run reaches (a damaged record) stay at the 32-bit top instead of
+               // wrapping round to a negative need.
+               {200000, INT32_MAX}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}};
   for (const auto& c : cases) {
     EXPECT_EQ(GameCalcUtil::CalcLevelUpExp(c.level), c.exp) << c.level;
   }

@@ -323,6 +323,8 @@ TEST(HeroStatusData, AddExpLevelsUp) {
        900982026},
       {"the last level", 99998, 0, next99998, next99998 + 5, 1, 99999, 5, 900982026},
       {"an over-full bar owes its level", 3, 50, 41, 1, 1, 4, 1, 51},
+      // A damaged record far past the top level: the bar resets once and then fills without end.
+      {"a level past the top", 200000, 0, 20, 50, 0, 200000, 30, INT32_MAX},
   };
   for (const Case& c : cases) {
     HeroStatusData hero = NewHero(JobId::KNIGHT);
