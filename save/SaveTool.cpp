@@ -162,6 +162,16 @@ int ContinueFromTool(int32_t slot, std::ostream& out, std::ostream& err) {
   }
   g.LoadPlayerSD(slot);
   const PlayerSaveData& p = *g.GetPlayerSD();
+  // As on the title: a record without a chosen job (a damaged file with no backup, or a slot
+  // whose new game never started) goes to the job choice, not into the dungeon.
+  if (p.mJobId <= JobId::ZERO || p.mJobId >= JobId::NUM) {
+    err << "slot " << slot << " holds no game with a chosen job; start one with --new-game JOB --slot " << slot
+        << "\n";
+    return 1;
+  }
+  // The title remembers the continued slot in the system file; a failed write is only logged
+  // and the game goes on, as everywhere else.
+  g.SaveSystemSD();
   out << "continue: slot " << slot << ", job " << p.mJobId << " (" << JobParamMaster::GetParam(p.GetJobId()).GetName(true)
       << "), level " << p.mLevel << ", floor " << p.mCurrentFloor << " (deepest " << p.mMaxFloor << "), coins "
       << p.mCoinNum << ", play time " << p.mPlayTime << " s\n";

@@ -19,8 +19,9 @@ int DumpSaveFile(const std::string& path, std::ostream& out, std::ostream& err);
 // written. Prints the slot, the job and the file written.
 int NewGameFromTool(int32_t jobId, int32_t slot, std::ostream& out, std::ostream& err);
 
-// Loads the player record of `slot` (main file, else backup) and prints a short summary; a
-// slot without any player file gives a non-zero result.
+// Loads the player record of `slot` (main file, else backup), writes the system file (which
+// remembers the slot) and prints a short summary. A slot without any player file, or whose
+// record holds no chosen job, gives a non-zero result and writes nothing.
 int ContinueFromTool(int32_t slot, std::ostream& out, std::ostream& err);
 
 // Runs the command in `args` (arguments after the program name) when it is one of the three

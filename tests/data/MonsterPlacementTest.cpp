@@ -1,11 +1,13 @@
 // The monster table against the stage tables: bosses outclass the monsters of their own stage,
-// the big sheet holds bosses only, and the monsters get stronger the deeper their stage lies.
+// the big sheet holds bosses only, the monsters and the bosses get stronger the deeper their
+// stage lies, and a name that promises a bigger beast keeps that promise.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "battle/MonsterStatusData.h"
 #include "data/MonsterParamMaster.h"
 #include "data/StageParamMaster.h"
 #include "data/StageSelectMaster.h"
@@ -68,6 +70,60 @@ TEST(MonsterPlacementTest, MonstersOfDeeperStagesAreStronger) {
   const double bands[] = {MeanPower(0, 4), MeanPower(5, 9), MeanPower(10, 14), MeanPower(15, 19)};
   for (int i = 1; i < 4; ++i) {
     EXPECT_GT(bands[i], bands[i - 1] * 1.2) << "band " << i;
+  }
+}
+
+// The bosses an area of the first 100 floors can have: areas 0 and 19 are fixed, the others take
+// their stage select row.
+std::vector<MonsterId::ID> BossesOfArea(int32_t area) {
+  if (area == 0) return {MonsterId::GOLEM};
+  if (area == 19) return {MonsterId::LUCIFER};
+  return StageSelectMaster::GetStageData()[area];
+}
+
+// Met on its own floor (the fifth of its area, where the level is the floor), the weakest boss an
+// area can have is at least as tough as the weakest boss of the area before. A boss that is
+// tougher only in its table HP can still fall behind: the floor growth from one area to the
+// next is small, so a low table HP makes a deeper boss the easier one.
+TEST(MonsterPlacementTest, DeeperAreasNeverHaveAWeakerBoss) {
+  int32_t previousWeakest = 0;
+  for (int32_t area = 0; area < 20; ++area) {
+    const int32_t bossFloor = area * 5 + 5;
+    int32_t weakest = INT32_MAX;
+    MonsterId::ID weakestId = MonsterId::ZERO;
+    for (MonsterId::ID boss : BossesOfArea(area)) {
+      MonsterStatusData status;
+      status.InitMonsterStatusData(boss, bossFloor, true);
+      if (status.mHpMax < weakest) {
+        weakest = status.mHpMax;
+        weakestId = boss;
+      }
+    }
+    EXPECT_GE(weakest, previousWeakest)
+        << "area " << area << ": " << MonsterParamMaster::GetParam(weakestId).mNameEng;
+    previousWeakest = weakest;
+  }
+}
+
+// A grown, mega, king or big form has more base HP and no less attack than the small or plain
+// one it is named after.
+TEST(MonsterPlacementTest, BiggerFormsOutclassTheirSmallOnes) {
+  const struct {
+    MonsterId::ID small, big;
+  } pairs[] = {
+      {MonsterId::CHICK, MonsterId::MEGACHICK},     {MonsterId::CHICKEN, MonsterId::MEGACHICK},
+      {MonsterId::CHICKEN, MonsterId::BIGBIRD},     {MonsterId::BABYCAT, MonsterId::STRONGCAT},
+      {MonsterId::BABYDRAGON, MonsterId::DRAGON},   {MonsterId::MINIDEVIL, MonsterId::DEVIL},
+      {MonsterId::MINIDEMON, MonsterId::DEMON},     {MonsterId::SLIME, MonsterId::SLIMEKING},
+      {MonsterId::PINKMUSH, MonsterId::KINGMUSH},   {MonsterId::CACTUS, MonsterId::CACTUSKING},
+      {MonsterId::GOBLIN, MonsterId::GOBLINROAD},   {MonsterId::BALLEYE, MonsterId::BIGEYE},
+  };
+  for (const auto& pair : pairs) {
+    const MonsterParamData& small = MonsterParamMaster::GetParam(pair.small);
+    const MonsterParamData& big = MonsterParamMaster::GetParam(pair.big);
+    SCOPED_TRACE(big.mNameEng + " over " + small.mNameEng);
+    EXPECT_GT(big.GetHp(), small.GetHp());
+    EXPECT_GE(big.GetAttackPower(), small.GetAttackPower());
   }
 }
 

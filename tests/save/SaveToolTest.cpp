@@ -156,6 +156,44 @@ TEST_F(SaveToolTest, NewGameThenContinue) {
   EXPECT_NE(out.str().find("slot 2"), std::string::npos);
 }
 
+// Continuing behaves as the title's continue button: a slot whose record holds a chosen job is
+// played and the system file remembers the slot; a slot without one (a damaged file, or a
+// record that never got its job) is not played, since the title would send it to the job
+// choice instead.
+TEST_F(SaveToolTest, ContinueNeedsASlotWithAChosenJob) {
+  PlayerSaveData noJob;
+  noJob.mJobId = JobId::ZERO;
+  PlayerSaveData knight;
+  knight.mJobId = JobId::KNIGHT;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int code;
+  };
+  const Case cases[] = {{"damaged file", {'x', 'y', 'z'}, 1},
+                        {"record without a job", SaveFormat::Write(noJob), 1},
+                        {"knight", SaveFormat::Write(knight), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs.files.clear();
+    Global::ResetInstance();
+    fs.files["/data/brambleflit_6_player.bytes"] = c.bytes;
+    EXPECT_EQ(Run({"--continue", "6"}), c.code) << err.str();
+    const bool systemWritten = fs.files.count("/data/brambleflit__system.bytes") != 0;
+    if (c.code == 0) {
+      ASSERT_TRUE(systemWritten);
+      SystemSaveData system;
+      std::string error;
+      ASSERT_TRUE(SaveFormat::Read(fs.files["/data/brambleflit__system.bytes"], system, error)) << error;
+      EXPECT_EQ(system.mCurrentSaveIndex, 6);
+    } else {
+      EXPECT_NE(err.str().find("slot 6"), std::string::npos) << err.str();
+      EXPECT_TRUE(out.str().empty());
+      EXPECT_FALSE(systemWritten);
+    }
+  }
+}
+
 TEST_F(SaveToolTest, TheFirstNewGameInSlotZeroGoesThroughTheTutorial) {
   ASSERT_EQ(Run({"--new-game", "1"}), 0) << err.str();
   EXPECT_EQ(Global::Instance().GetPlayerSD()->mRandomSeed, 0);
