@@ -1,5 +1,8 @@
 #include "engine/FileSystem.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,13 +42,23 @@ bool DiskFileSystem::Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+std::optional<std::vector<uint8_t>> FileSystem::ReadPrefix(const std::string& path, size_t maxBytes) {
+  auto bytes = ReadAll(path);
+  if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
+  return bytes;
+}
+
 std::optional<std::vector<uint8_t>> DiskFileSystem::ReadAll(const std::string& path) {
+  return ReadPrefix(path, SIZE_MAX);
+}
+
+std::optional<std::vector<uint8_t>> DiskFileSystem::ReadPrefix(const std::string& path, size_t maxBytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::vector<uint8_t> out;
   uint8_t buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+  while (out.size() < maxBytes) {
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, maxBytes - out.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);

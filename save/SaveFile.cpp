@@ -9,13 +9,13 @@ enum class FileState { GOOD, UNREADABLE, DAMAGED };
 
 FileState DecodeFile(const std::string& path, const SaveSchema& schema, SaveObject& out, std::string& why) {
   bf::FileSystem& fs = bf::FileSystem::Get();
-  auto bytes = fs.ReadAll(path);
+  auto bytes = fs.ReadPrefix(path, SaveFile::MAX_FILE_BYTES + 1);
   if (!bytes) {
     why = "cannot read the file";
     return FileState::UNREADABLE;
   }
   if (bytes->size() > SaveFile::MAX_FILE_BYTES) {
-    why = "file of " + std::to_string(bytes->size()) + " bytes is too large for a save";
+    why = "file of more than " + std::to_string(SaveFile::MAX_FILE_BYTES) + " bytes is too large for a save";
     return FileState::DAMAGED;
   }
   return SaveFormat::Decode(*bytes, &schema, out, why) ? FileState::GOOD : FileState::DAMAGED;

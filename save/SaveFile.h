@@ -14,7 +14,8 @@
 
 class SaveFile {
  public:
-  // Larger files are refused unread as damaged; real saves are a few kilobytes.
+  // Larger files are refused as damaged after reading one byte past this; real saves are a few
+  // kilobytes.
   static constexpr size_t MAX_FILE_BYTES = size_t{1} << 20;
   static constexpr std::string_view TEMP_SUFFIX = ".tmp";
 
