@@ -80,7 +80,9 @@ void Engine::RegisterScene(const std::string& name, SceneFactory factory) { mFac
 
 void Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
-    Log::Line("scene: no scene named \"" + name + "\" is built yet; staying on \"" + CurrentSceneName() + "\"");
+    // Once per name: a caller that retries every frame must not flood the log.
+    if (mUnknownScenesLogged.insert(name).second)
+      Log::Line("scene: no scene named \"" + name + "\" is built yet; staying on \"" + CurrentSceneName() + "\"");
     return;
   }
   mPendingScene = name;

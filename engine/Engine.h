@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,7 @@ class Engine {
   float mDelta = 0;
   std::vector<Capture> mCaptures;
   std::vector<std::function<bool()>> mRoutines;
+  std::set<std::string> mUnknownScenesLogged;
 };
 
 }  // namespace bf

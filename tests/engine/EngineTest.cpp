@@ -64,15 +64,20 @@ TEST_F(EngineTest, SceneLoadTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"A.Update", "B.Awake", "B.Start", "B.Update"}));
 }
 
-TEST_F(EngineTest, UnknownSceneIsLoggedAndChangesNothing) {
+TEST_F(EngineTest, UnknownSceneIsLoggedOnceAndChangesNothing) {
   runner.Step();
   bf::LogCapture cap;
   bf::Log::SetStderr(false);
-  engine.LoadScene("NoSuchScene");
+  for (int i = 0; i < 3; ++i) {
+    engine.LoadScene("NoSuchScene");  // a caller retrying every frame
+    runner.Step();
+  }
+  engine.LoadScene("OtherMissingScene");
   bf::Log::SetStderr(true);
-  runner.Step();
   EXPECT_EQ(engine.CurrentSceneName(), "A");
-  EXPECT_TRUE(cap.Contains("NoSuchScene"));
+  ASSERT_EQ(cap.Lines().size(), 2u);
+  EXPECT_NE(cap.Lines()[0].find("NoSuchScene"), std::string::npos);
+  EXPECT_NE(cap.Lines()[1].find("OtherMissingScene"), std::string::npos);
 }
 
 TEST_F(EngineTest, RoutinesRunNextFrameAndEndWithTheScene) {
