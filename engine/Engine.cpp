@@ -44,6 +44,14 @@ Node* ScrollAncestor(Node* n) {
   return nullptr;
 }
 
+// Calls a copy of the handler: a handler may destroy its own node (a close button deleting its
+// window), and the copy keeps the running handler alive until it returns.
+void Call(const std::function<void(const TouchEventData&)>& handler, const TouchEventData& ev) {
+  if (!handler) return;
+  auto running = handler;
+  running(ev);
+}
+
 void SetSliderFromPosition(Node& n, Vec2 canvasPos) {
   Vec2 size = NodeRectSize(n);
   if (size.x <= 0) return;
@@ -142,18 +150,21 @@ void Engine::RouteTouch(const TouchInput& t) {
         mFocusedField = nullptr;
         if (NodeAlive(f) && f->textField) {
           f->textField->focused = false;
-          if (f->textField->onEndEdit) f->textField->onEndEdit(f->textField->text);
+          auto onEndEdit = f->textField->onEndEdit;
+          if (onEndEdit) onEndEdit(f->textField->text);
         }
       }
+      // Ending the edit may have changed the tree.
+      if (hit && !TargetAlive(hit)) hit = nullptr;
       if (hit && hit->touch->interactable) {
         p.target = hit;
         p.scrollView = ScrollAncestor(hit);
         hit->touch->pressed = true;
         hit->touch->hovered = true;
-        if (hit->touch->onEnter) hit->touch->onEnter(ev);
-        if (hit->touch->onPress) hit->touch->onPress(ev);
-        if (NodeAlive(hit) && hit->slider) SetSliderFromPosition(*hit, t.position);
-        if (NodeAlive(hit) && hit->textField) {
+        Call(hit->touch->onEnter, ev);
+        if (TargetAlive(hit)) Call(hit->touch->onPress, ev);
+        if (TargetAlive(hit) && hit->slider) SetSliderFromPosition(*hit, t.position);
+        if (TargetAlive(hit) && hit->textField) {
           mFocusedField = hit;
           hit->textField->focused = true;
         }
@@ -166,7 +177,7 @@ void Engine::RouteTouch(const TouchInput& t) {
       if (it == mPointers.end()) return;
       Pointer& p = it->second;
       ev.pressPosition = p.press;
-      if (!NodeAlive(p.target)) { p.target = nullptr; }
+      if (!TargetAlive(p.target)) { p.target = nullptr; }
       if (!NodeAlive(p.scrollView)) { p.scrollView = nullptr; }
       Node* n = p.target;
       if (!n) return;
@@ -188,11 +199,10 @@ void Engine::RouteTouch(const TouchInput& t) {
       bool inside = Inside(n, t.position);
       if (inside != n->touch->hovered) {
         n->touch->hovered = inside;
-        auto& cb = inside ? n->touch->onEnter : n->touch->onLeave;
-        if (cb) cb(ev);
+        Call(inside ? n->touch->onEnter : n->touch->onLeave, ev);
       }
-      if (NodeAlive(n) && n->touch->onDrag) n->touch->onDrag(ev);
-      if (NodeAlive(n) && n->slider) SetSliderFromPosition(*n, t.position);
+      if (TargetAlive(n)) Call(n->touch->onDrag, ev);
+      if (TargetAlive(n) && n->slider) SetSliderFromPosition(*n, t.position);
       break;
     }
     case TouchPhase::Up: {
@@ -201,16 +211,16 @@ void Engine::RouteTouch(const TouchInput& t) {
       Pointer p = it->second;
       mPointers.erase(it);
       ev.pressPosition = p.press;
-      Node* n = NodeAlive(p.target) ? p.target : nullptr;
+      Node* n = TargetAlive(p.target) ? p.target : nullptr;
       if (!n) return;
       bool inside = Inside(n, t.position);
       bool wasPressed = n->touch->pressed && !p.cancelled;
       n->touch->pressed = false;
-      if (n->touch->onRelease) n->touch->onRelease(ev);
-      if (NodeAlive(n) && inside && wasPressed && n->touch->onClick) n->touch->onClick(ev);
-      if (NodeAlive(n) && n->touch->hovered) {
+      Call(n->touch->onRelease, ev);
+      if (TargetAlive(n) && inside && wasPressed) Call(n->touch->onClick, ev);
+      if (TargetAlive(n) && n->touch->hovered) {
         n->touch->hovered = false;
-        if (n->touch->onLeave) n->touch->onLeave(ev);
+        Call(n->touch->onLeave, ev);
       }
       break;
     }
@@ -245,6 +255,42 @@ void Engine::RouteText(const std::string& s) {
   if (tf.onChanged) tf.onChanged(tf.text);
 }
 
+void Engine::SetKeyHeld(Key k, bool held) {
+  const int i = static_cast<int>(k);
+  std::vector<bool>& queue = mKeyQueue[i];
+  bool last = queue.empty() ? mKeys[i] : queue.back();
+  if (last == held) return;  // key repeat, or a release of a key never pressed
+  if (queue.empty() && !mKeyUnseen[i]) {
+    mKeys[i] = held;
+    mKeyUnseen[i] = true;
+  } else if (queue.size() < 8) {
+    queue.push_back(held);
+  } else {
+    queue.pop_back();  // a flood of changes: the one before the last already holds `held`
+  }
+}
+
+void Engine::AdvanceKeys() {
+  for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+    std::vector<bool>& queue = mKeyQueue[i];
+    if (mKeyUnseen[i] || queue.empty()) continue;
+    mKeys[i] = queue.front();
+    queue.erase(queue.begin());
+  }
+}
+
+void Engine::DropFocusOfHiddenField() {
+  Node* f = mFocusedField;
+  if (!f) return;
+  bool alive = NodeAlive(f) && f->textField;
+  if (alive && f->ActiveInHierarchy()) return;
+  mFocusedField = nullptr;
+  if (!alive) return;
+  f->textField->focused = false;
+  auto onEndEdit = f->textField->onEndEdit;
+  if (onEndEdit) onEndEdit(f->textField->text);
+}
+
 void Engine::RouteInput() {
   std::vector<TouchInput> touches;
   touches.swap(mTouchQueue);
@@ -263,6 +309,7 @@ void Engine::Frame(float deltaTime) {
     mSceneStarted = true;
     mScene->Start();
   }
+  AdvanceKeys();
   // Routines resume after the update; one started during this frame first runs on the next.
   size_t n = mRoutines.size();
   RouteInput();
@@ -274,6 +321,10 @@ void Engine::Frame(float deltaTime) {
   }
   if (mRoutines.size() > n) keep.insert(keep.end(), mRoutines.begin() + n, mRoutines.end());
   mRoutines = std::move(keep);
+  // A field whose window closed gives up the keyboard.
+  DropFocusOfHiddenField();
+  // This frame has seen every key as it is now.
+  std::fill(std::begin(mKeyUnseen), std::end(mKeyUnseen), false);
   mInFrame = false;
 
   mFb.Clear(clearColor);

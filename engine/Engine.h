@@ -86,8 +86,14 @@ class Engine {
 
   // Input.
   void QueueTouch(const TouchInput& t) { mTouchQueue.push_back(t); }
-  void SetKeyHeld(Key k, bool held) { mKeys[static_cast<int>(k)] = held; }
-  bool IsKeyHeld(Key k) const { return mKeys[static_cast<int>(k)]; }
+  // A key change shows at once unless the frames have not yet seen the key's last change; then
+  // it waits for the next frame, so a press and release that arrive between two frames still
+  // show as one frame of holding.
+  void SetKeyHeld(Key k, bool held);
+  bool IsKeyHeld(Key k) const {
+    mKeyUnseen[static_cast<int>(k)] = false;
+    return mKeys[static_cast<int>(k)];
+  }
   void QueueText(const std::string& utf8) { mTextQueue.push_back(utf8); }
   void QueueBackspace() { mTextQueue.push_back("\b"); }
   void QueueTextConfirm() { mTextQueue.push_back("\n"); }
@@ -125,6 +131,10 @@ class Engine {
   void RouteTouch(const TouchInput& t);
   void RouteText(const std::string& s);
   bool NodeAlive(Node* n);
+  // Alive and still carrying its touch target.
+  bool TargetAlive(Node* n) { return NodeAlive(n) && n->touch; }
+  void AdvanceKeys();
+  void DropFocusOfHiddenField();
   bool Inside(Node* n, Vec2 canvasPos);
 
   Framebuffer mFb;
@@ -137,6 +147,10 @@ class Engine {
   std::vector<TouchInput> mTouchQueue;
   std::vector<std::string> mTextQueue;
   bool mKeys[static_cast<int>(Key::Count)] = {};
+  // Whether the key's current state has been neither read nor lived through a frame yet;
+  // changes that come meanwhile wait in the key's queue, one applied per frame.
+  mutable bool mKeyUnseen[static_cast<int>(Key::Count)] = {};
+  std::vector<bool> mKeyQueue[static_cast<int>(Key::Count)];
   std::map<int, Pointer> mPointers;
   Node* mFocusedField = nullptr;
   int mScreenW, mScreenH;

@@ -280,3 +280,115 @@ TEST(ScriptTest, EventsApplyOnTheFirstFrameAtOrAfterTheirTime) {
   runner.RunFrames(1);  // starts at 3/60 = 0.05 s
   EXPECT_EQ(std::count(log.begin(), log.end(), "A.Pause"), 1);
 }
+
+TEST_F(EngineTest, AKeyTapBetweenTwoFramesIsStillSeen) {
+  // Each step lists the key changes a back end reports before one frame; `seen` is whether
+  // the scene finds the key held in each frame. A press and its release that arrive together
+  // (a back gesture, a slow frame) must still show as one frame of holding.
+  struct Case { const char* what; std::vector<std::vector<bool>> steps; std::vector<bool> seen; };
+  const Case cases[] = {
+      {"press and release together", {{true, false}, {}}, {true, false}},
+      {"two taps together", {{true, false, true, false}, {}, {}, {}}, {true, false, true, false}},
+      {"release and press again together", {{true}, {false, true}, {false}, {}}, {true, false, true, false}},
+      {"held with key repeat", {{true}, {true}, {true}, {false}}, {true, true, true, false}},
+      {"slow press", {{true}, {}, {false}, {}}, {true, true, false, false}},
+  };
+  for (const Case& c : cases) {
+    runner.Step();
+    std::vector<bool> seen;
+    Scene().onUpdate = [&] { seen.push_back(engine.IsKeyHeld(bf::Key::Back)); };
+    for (const auto& step : c.steps) {
+      for (bool held : step) engine.SetKeyHeld(bf::Key::Back, held);
+      runner.Step();
+    }
+    Scene().onUpdate = nullptr;
+    EXPECT_EQ(seen, c.seen) << c.what;
+    engine.SetKeyHeld(bf::Key::Back, false);
+    runner.RunFrames(3);
+  }
+}
+
+namespace {
+// Watches the captures of the handler under test without touching the handler itself.
+std::weak_ptr<int> gHandlerToken;
+bool gTokenAliveAfterDestroy = false;
+}  // namespace
+
+TEST_F(EngineTest, AHandlerMayDestroyItsOwnButton) {
+  // A close button whose handler deletes its own window, in each of the touch events.
+  enum Event { Enter, Press, Release, Click, Leave };
+  const Event events[] = {Enter, Press, Release, Click, Leave};
+  for (Event which : events) {
+    runner.Step();
+    Node* window = Scene().Root().CreateChild("window");
+    Node* b = Button(*window, "close", {0, 0}, {20, 20}, &log);
+    auto token = std::make_shared<int>(1);
+    gHandlerToken = token;
+    gTokenAliveAfterDestroy = false;
+    auto destroy = [token, window](const bf::TouchEventData&) {
+      Node* w = window;
+      w->Parent()->RemoveChild(w);
+      // Only globals from here on: the handler's own copy may be gone.
+      gTokenAliveAfterDestroy = !gHandlerToken.expired();
+    };
+    token.reset();
+    bf::TouchTarget& t = *b->touch;
+    (which == Enter ? t.onEnter : which == Press ? t.onPress : which == Release ? t.onRelease
+                    : which == Click ? t.onClick : t.onLeave) = destroy;
+    log.clear();
+    runner.TouchDown({0, 0});
+    runner.Step();
+    runner.TouchMove({1, 1});
+    runner.Step();
+    runner.TouchUp({1, 1});
+    runner.Step();
+    EXPECT_EQ(Scene().Root().Find("window"), nullptr) << which;
+    EXPECT_TRUE(gTokenAliveAfterDestroy) << "the running handler was destroyed under itself, event " << which;
+    // The events before the destroying one were heard, and nothing after it.
+    const char* names[] = {"close.enter", "close.press", "close.release", "close.click", "close.leave"};
+    std::vector<std::string> want(names, names + which), got;
+    for (auto& l : log)
+      if (l.rfind("close.", 0) == 0) got.push_back(l);
+    EXPECT_EQ(got, want) << which;
+  }
+}
+
+TEST_F(EngineTest, ATargetThatLosesItsTouchWhilePressedGetsNoMoreEvents) {
+  runner.Step();
+  Node* b = Button(Scene().Root(), "b", {0, 0}, {20, 20}, &log);
+  b->touch->onPress = [b](const bf::TouchEventData&) { b->touch.reset(); };
+  runner.TouchDown({0, 0});
+  runner.Step();
+  runner.TouchMove({30, 0});
+  runner.Step();
+  runner.TouchUp({30, 0});
+  runner.Step();
+  EXPECT_EQ(b->touch, nullptr);
+  EXPECT_EQ(engine.HitTest({0, 0}), nullptr);
+}
+
+TEST_F(EngineTest, AHiddenOrDestroyedTextFieldStopsTakingText) {
+  for (bool destroy : {false, true}) {
+    runner.Step();
+    Node* f = Scene().Root().CreateChild("field");
+    f->AddTouch().size = {60, 10};
+    f->textField = std::make_unique<bf::TextFieldComponent>();
+    int ended = 0;
+    f->textField->onEndEdit = [&](const std::string&) { ++ended; };
+    runner.Tap({0, 0});
+    runner.RunFrames(2);
+    ASSERT_TRUE(engine.TextInputActive());
+    if (destroy) Scene().Root().RemoveChild(f);
+    else f->SetActive(false);  // its window was closed
+    runner.Step();
+    EXPECT_FALSE(engine.TextInputActive()) << destroy;  // the keyboard goes away
+    if (!destroy) {
+      engine.QueueText("abc");
+      runner.Step();
+      EXPECT_EQ(f->textField->text, "") << "typing went into a hidden field";
+      EXPECT_FALSE(f->textField->focused);
+      EXPECT_EQ(ended, 1);
+      Scene().Root().RemoveChild(f);
+    }
+  }
+}
