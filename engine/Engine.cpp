@@ -331,9 +331,13 @@ void Engine::Frame(float deltaTime) {
   Renderer r(mFb);
   if (mScene) r.DrawTree(mScene->Root());
   r.DrawTree(*mPersistent);
+  FlushCaptures();
+  ApplySceneLoad();
+}
+
+void Engine::FlushCaptures() {
   for (const Capture& c : mCaptures) SaveFrame(c.path, c.scale);
   mCaptures.clear();
-  ApplySceneLoad();
 }
 
 void Engine::CaptureScreenshot(const std::string& path, int scale) {

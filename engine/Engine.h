@@ -115,6 +115,9 @@ class Engine {
   // Writes the next drawn frame as a PNG; a relative path lands in the device's data folder.
   // `scale` enlarges it by whole pixels.
   void CaptureScreenshot(const std::string& path, int scale = 1);
+  // Writes the screenshots still waiting for a frame from the frame drawn last (the run ends
+  // before another is drawn).
+  void FlushCaptures();
   // Writes the frame drawn last, at once.
   bool SaveFrame(const std::string& path, int scale = 1) const;
 

@@ -1,6 +1,7 @@
 #include "engine/headless/HeadlessRunner.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -76,6 +77,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
     } else {
       return fail("unknown command \"" + cmd + "\"");
     }
+    std::string extra;
+    if (e.kind != ScriptEvent::Kind::Text && ls >> extra) return fail("unexpected \"" + extra + "\" after " + cmd);
     out.push_back(e);
   }
   std::stable_sort(out.begin(), out.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
@@ -112,10 +115,13 @@ void HeadlessRunner::Apply(const ScriptEvent& e) {
     case ScriptEvent::Kind::KeyPress: PressKey(e.key); break;
     case ScriptEvent::Kind::Pause: Pause(); break;
     case ScriptEvent::Kind::Resume: Resume(); break;
-    case ScriptEvent::Kind::Screenshot:
+    case ScriptEvent::Kind::Screenshot: {
       // Relative paths are taken from the working folder, not the data folder.
-      mEngine.CaptureScreenshot(e.arg[0] == '/' ? e.arg : "./" + e.arg);
+      std::error_code ec;
+      std::filesystem::path where = std::filesystem::absolute(e.arg, ec);
+      mEngine.CaptureScreenshot(ec ? e.arg : where.string());
       break;
+    }
     case ScriptEvent::Kind::Text: mEngine.QueueText(e.arg); break;
     case ScriptEvent::Kind::Quit: mQuit = true; break;
   }
@@ -131,7 +137,11 @@ void HeadlessRunner::Step() {
   for (Key k : keyUps) mEngine.SetKeyHeld(k, false);
   double now = Now();
   while (mNext < mScript.size() && mScript[mNext].time <= now + 1e-9) Apply(mScript[mNext++]);
-  if (mQuit) return;
+  if (mQuit) {
+    // No frame follows the quit: screenshots asked for with it show the screen as it is.
+    mEngine.FlushCaptures();
+    return;
+  }
   ++mFrame;
   if (mDevice) mDevice->runSeconds = Now();
   mEngine.Frame(kFrameTime);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -256,7 +260,9 @@ TEST(ScriptTest, ParsesEventsAndRejectsBadLines) {
   EXPECT_EQ(ev[0].kind, bf::ScriptEvent::Kind::KeyPress);  // sorted by time
   EXPECT_EQ(ev[1].position, (Vec2{10, -20}));
   EXPECT_EQ(ev[2].arg, "out.png");
-  const char* bad[] = {"x tap 1 2", "1 tap 1", "1 fly", "1 key sideways", "-1 pause", "1 screenshot", "nan pause"};
+  // A word too many is a mistake too (a lost line break, a typo), not something to skip.
+  const char* bad[] = {"x tap 1 2", "1 tap 1", "1 fly", "1 key sideways", "-1 pause", "1 screenshot", "nan pause",
+                       "1 tap 1 2 3", "1 key back 2 key back", "1 quit now", "1 screenshot a.png b.png"};
   for (const char* line : bad) {
     std::vector<bf::ScriptEvent> e;
     std::string msg;
@@ -391,4 +397,37 @@ TEST_F(EngineTest, AHiddenOrDestroyedTextFieldStopsTakingText) {
       Scene().Root().RemoveChild(f);
     }
   }
+}
+
+TEST(ScriptTest, ScreenshotsLandWhereTheScriptSaysEvenAtTheQuit) {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::temp_directory_path() / ("bf_shot_data_" + std::to_string(::getpid()));
+  const std::string rel = "bf_shot_rel_" + std::to_string(::getpid()) + ".png";
+  const fs::path last = fs::temp_directory_path() / ("bf_shot_last_" + std::to_string(::getpid()) + ".png");
+  fs::create_directories(data);
+  fs::remove(rel);
+  fs::remove(last);
+  bf::FakeDevice device;
+  device.SetDataFolder(data.string());
+  bf::Device::Set(&device);
+  {
+    Engine engine;
+    std::vector<std::string> log;
+    engine.RegisterScene("A", [&] { return std::make_unique<ProbeScene>("A", &log); });
+    engine.LoadScene("A");
+    bf::HeadlessRunner runner(engine, &device);
+    std::vector<bf::ScriptEvent> ev;
+    std::string err;
+    // A relative path is taken from the working folder, like every other path on the command line.
+    ASSERT_TRUE(bf::ParseScript("0.1 screenshot " + rel + "\n1 screenshot " + last.string() + "\n1 quit\n", ev, err)) << err;
+    runner.SetScript(ev);
+    runner.RunUntilQuit(600);
+  }
+  bf::Device::Set(nullptr);
+  EXPECT_TRUE(fs::exists(rel)) << "the relative screenshot went elsewhere";
+  EXPECT_FALSE(fs::exists(data / rel));
+  EXPECT_TRUE(fs::exists(last)) << "the screenshot taken with the quit was lost";
+  fs::remove(rel);
+  fs::remove(last);
+  fs::remove_all(data);
 }
