@@ -1,9 +1,13 @@
 #include "app/Options.h"
 
+#include "app/Run.h"
+#include "data/JobId.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 bool ParseLong(const std::string& s, long lo, long hi, long& out) {
@@ -49,6 +53,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         return false;
       }
       out = argv[++i];
+      if (out.empty()) {
+        error = "option " + a + " needs a value, not an empty one";
+        return false;
+      }
       return true;
     };
     std::string v;
@@ -58,7 +66,6 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.version = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
-      if (o.dataDir.empty()) { error = "--data-dir needs a folder"; return false; }
     } else if (a == "--lang") {
       if (!value(o.lang)) return false;
       if (o.lang != "en" && o.lang != "ja") { error = "--lang must be en or ja, not \"" + o.lang + "\""; return false; }
@@ -100,6 +107,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.dumpSave)) return false;
     } else if (a == "--new-game") {
       if (!value(o.newGameJob)) return false;
+      if (JobFromName(o.newGameJob) == 0) {
+        error = "--new-game needs a job name such as KNIGHT, or 1 to " + std::to_string(JobId::NUM - 1) + ", not \"" +
+                o.newGameJob + "\"";
+        return false;
+      }
     } else if (a == "--slot") {
       if (!value(v)) return false;
       long n = 0;

@@ -51,6 +51,15 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--slot", "3"}, "--new-game"},
       {{"--continue", "x"}, "0 to 19"},
       {{"--new-game", "1", "--continue", "2"}, "not both"},
+      // An empty value is a mistake (an unset shell variable), never "leave it out": an empty
+      // --dump-save used to start the windowed game instead.
+      {{"--dump-save", ""}, "--dump-save"},
+      {{"--headless", "--script", ""}, "--script"},
+      {{"--headless", "--audio-out", ""}, "--audio-out"},
+      {{"--assets", ""}, "--assets"},
+      {{"--new-game", ""}, "--new-game"},
+      {{"--new-game", "DRAGON"}, "DRAGON"},
+      {{"--new-game", "0"}, "1 to 20"},
   };
   for (const Case& c : cases) {
     Options o;
@@ -93,6 +102,7 @@ TEST(GameExecutable, HeadlessRunsAndReportsWhereItEnded) {
   EXPECT_EQ(RunGame("--version").out, "VER 1.2.1\n");
   EXPECT_EQ(RunGame("--bogus").code, 2);
   EXPECT_EQ(RunGame("--headless --frames 0").code, 2);
+  EXPECT_EQ(RunGame("--headless --frames 1 --new-game DRAGON" + data).code, 2);
 
   Result r = RunGame("--headless --frames 30" + data);
   EXPECT_EQ(r.code, 0);
