@@ -1,5 +1,7 @@
 #include "engine/Font.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 
@@ -25,7 +27,10 @@ bool Font::Parse(std::string_view list, std::unordered_map<uint32_t, Glyph>& out
     std::string cp;
     Glyph g;
     if (!(ls >> cp >> g.cell >> g.advance)) return false;
-    uint32_t code = static_cast<uint32_t>(std::stoul(cp, nullptr, 16));
+    char* end = nullptr;
+    errno = 0;
+    unsigned long code = std::strtoul(cp.c_str(), &end, 16);
+    if (errno != 0 || *end != '\0' || cp[0] == '-' || code > 0x10FFFF) return false;
     if (g.cell < 0 || g.advance < 0 || g.advance > kCell) return false;
     out[code] = g;
   }

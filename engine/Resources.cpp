@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/Assets.h"
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
 
 namespace bf {
@@ -63,9 +64,14 @@ const Sheet* Resources::GetSheet(const std::string& resourcePath) {
   auto it = c.sheets.find(resourcePath);
   if (it != c.sheets.end()) return it->second.get();
   if (c.missing.count(resourcePath)) return nullptr;
-  auto img = LoadPng(AssetPath(resourcePath, ".png"));
+  const std::string file = AssetPath(resourcePath, ".png");
+  auto bytes = FileSystem::Get().ReadAll(file);
+  std::optional<RgbaImage> img;
+  if (bytes) img = DecodePng(bytes->data(), bytes->size());
   if (!img) {
-    Log::Line("resources: missing picture sheet " + resourcePath + " (" + AssetPath(resourcePath, ".png") + ")");
+    // One line either way; a broken file is told apart from an absent one.
+    Log::Line(std::string("resources: ") + (bytes ? "unreadable picture sheet " : "missing picture sheet ") +
+              resourcePath + " (" + file + ")");
     c.missing.insert(resourcePath);
     return nullptr;
   }

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Assets.h"
 #include "engine/Device.h"
+#include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -92,4 +98,47 @@ TEST(Resources, CellSizeComesFromTheName) {
       EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.w, c.h)) << c.path;
     }
   }
+}
+
+TEST(Resources, ABrokenSheetFileIsOneLogLineAndDrawsNothing) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("bf_assets_" + std::to_string(::getpid()));
+  fs::create_directories(root / "Sprites");
+  const std::string saved = bf::AssetRoot();
+  bf::SetAssetRoot(root.string());
+  struct Case { const char* name; std::string bytes; };
+  const Case cases[] = {
+      {"empty8x8", ""},
+      {"garbage8x8", std::string(300, '\x5a')},
+      {"truncated8x8", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08", 20)},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(root / "Sprites" / (std::string(c.name) + ".png"), std::ios::binary) << c.bytes;
+    bf::LogCapture cap;
+    bf::Log::SetStderr(false);
+    bf::Picture p = bf::Resources::GetPicture(std::string("Sprites/") + c.name, 0);
+    bf::Resources::GetPicture(std::string("Sprites/") + c.name, 1);  // asked again: no second line
+    bf::Log::SetStderr(true);
+    EXPECT_FALSE(p.Valid()) << c.name;
+    EXPECT_EQ(cap.Lines().size(), 1u) << c.name;
+    for (auto& l : cap.Lines()) {
+      EXPECT_NE(l.find(c.name), std::string::npos) << l;
+      EXPECT_EQ(l.find("missing"), std::string::npos) << "the file is there, only unreadable: " << l;
+    }
+  }
+  bf::SetAssetRoot(saved);
+  fs::remove_all(root);
+}
+
+TEST(Font, ABrokenGlyphListIsRefusedNotFatal) {
+  const char* lists[] = {"zz 1 4\n", "41 1\n", "41 -1 4\n", "41 1 9\n", "ffffffffffffffffffffffff 1 4\n", "41 x 4\n"};
+  for (const char* list : lists) {
+    std::unordered_map<uint32_t, bf::Glyph> glyphs;
+    bool ok = true;
+    EXPECT_NO_THROW(ok = bf::Font::Parse(std::string("# glyphs\n41 0 4\n") + list, glyphs)) << list;
+    EXPECT_FALSE(ok) << list;
+  }
+  std::unordered_map<uint32_t, bf::Glyph> glyphs;
+  EXPECT_TRUE(bf::Font::Parse("# glyphs\n41 0 4\n3042 1 8\n", glyphs));
+  EXPECT_EQ(glyphs.size(), 2u);
 }
