@@ -139,3 +139,39 @@ TEST(SdlBackend, WindowShowsTheHeadlessPixels) {
   const uint8_t* lamp = &clicked.pixels[((160 + 40) * clicked.width + 90) * 4];
   EXPECT_EQ(lamp[1], 204);
 }
+
+namespace {
+class KeyProbeScene : public bf::Scene {
+ public:
+  KeyProbeScene() : bf::Scene("Keys") {}
+  void Update(float) override { backHeld.push_back(bf::Engine::Get().IsKeyHeld(bf::Key::Back)); }
+  std::vector<bool> backHeld;
+};
+}  // namespace
+
+TEST(SdlBackend, ABackKeyTapWithinOneFrameIsNotLost) {
+  bf::Engine engine;
+  engine.RegisterScene("Keys", [] { return std::make_unique<KeyProbeScene>(); });
+  bf::SdlPlatform platform;
+  if (!platform.Open(engine, bf::SdlOptions{})) {
+    if (std::getenv("CI")) FAIL() << "no display for the SDL window (CI runs the tests under xvfb-run)";
+    GTEST_SKIP() << "no display";
+  }
+  engine.LoadScene("Keys");
+  ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+  // The back gesture of a phone, or a tap during a slow frame: down and up in one batch.
+  for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = key;
+      SDL_PushEvent(&e);
+    }
+    auto& seen = static_cast<KeyProbeScene*>(engine.CurrentScene())->backHeld;
+    seen.clear();
+    ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+    ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+    EXPECT_EQ(seen, (std::vector<bool>{true, false})) << key;
+  }
+}
