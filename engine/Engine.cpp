@@ -26,7 +26,10 @@ void CollectTouchables(Node& n, std::vector<const Node*>& clips, std::vector<Tou
 bool InsideRect(const Node& n, Vec2 canvasPos) {
   Vec2 size = NodeRectSize(n);
   if (size.x <= 0 || size.y <= 0) return false;
-  Vec2 local = n.WorldTransform().Inverse().Apply(canvasPos);
+  // Flattened to nothing (scale 0 on an axis, itself or a parent): nothing drawn, nothing hit.
+  Affine world = n.WorldTransform();
+  if (world.Det() == 0.0f) return false;
+  Vec2 local = world.Inverse().Apply(canvasPos);
   return local.x >= -size.x * 0.5f && local.x < size.x * 0.5f && local.y >= -size.y * 0.5f &&
          local.y < size.y * 0.5f;
 }

@@ -431,3 +431,21 @@ TEST(ScriptTest, ScreenshotsLandWhereTheScriptSaysEvenAtTheQuit) {
   fs::remove(last);
   fs::remove_all(data);
 }
+
+TEST_F(EngineTest, AFlattenedTargetIsNotHitAnywhere) {
+  // A window folding away shrinks to zero along one axis or both; while it is flat it shows
+  // nothing and must not catch touches meant for what lies around it.
+  struct Case { Vec2 own, parent; };
+  const Case cases[] = {{{0, 0}, {1, 1}}, {{1, 0}, {1, 1}}, {{0, 1}, {1, 1}}, {{1, 1}, {0, 0}}, {{1, 1}, {1, 0}}};
+  for (const Case& c : cases) {
+    runner.Step();
+    Node* holder = Scene().Root().CreateChild("window");
+    holder->scale = c.parent;
+    Node* b = Button(*holder, "flat", {0, 0}, {20, 20}, &log);
+    b->scale = c.own;
+    for (Vec2 at : {Vec2{0, 0}, Vec2{80, 150}, Vec2{-60, -100}})
+      EXPECT_EQ(engine.HitTest(at), nullptr) << c.own.x << "," << c.own.y << " under " << c.parent.x << ","
+                                             << c.parent.y << " at " << at.x << "," << at.y;
+    Scene().Root().RemoveChild(holder);
+  }
+}
