@@ -18,9 +18,10 @@ struct Touchable {
 void CollectTouchables(Node& n, std::vector<const Node*>& clips, std::vector<Touchable>& out) {
   if (!n.active) return;
   if (n.touch && n.touch->raycast) out.push_back({&n, clips});
-  if (n.clipChildren) clips.push_back(&n);
+  const bool clipsContent = n.clipChildren || n.scroll;  // a scroll view clips its content
+  if (clipsContent) clips.push_back(&n);
   for (auto& c : n.Children()) CollectTouchables(*c, clips, out);
-  if (n.clipChildren) clips.pop_back();
+  if (clipsContent) clips.pop_back();
 }
 
 bool InsideRect(const Node& n, Vec2 canvasPos) {

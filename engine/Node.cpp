@@ -107,7 +107,10 @@ bool Node::ActiveInHierarchy() const {
 
 Affine Node::WorldTransform() const {
   Affine t = LocalTransform();
-  for (const Node* p = mParent; p; p = p->mParent) t = p->LocalTransform() * t;
+  for (const Node* p = mParent; p; p = p->mParent) {
+    if (p->scroll) t = p->scroll->ContentShift() * t;
+    t = p->LocalTransform() * t;
+  }
   return t;
 }
 

@@ -91,11 +91,13 @@ struct SliderComponent {
   void SetValue(float v);
 };
 
-// A vertical scroll view: `content` children move with the scroll offset; drawing is clipped
-// to the viewport (the touch size of the node).
+// A vertical scroll view: the node's children (its content) move up by the scroll offset;
+// drawing and touches of the content are clipped to the viewport (the touch size of the node).
 struct ScrollViewComponent {
   float contentHeight = 0;
   float offset = 0;  // 0 = top; grows as content moves up
+  // Where the content sits under the scroll node.
+  Affine ContentShift() const { return Affine::Make({0, offset}, {1, 1}, 0); }
   float MaxOffset(float viewportHeight) const {
     return contentHeight > viewportHeight ? contentHeight - viewportHeight : 0;
   }

@@ -77,8 +77,9 @@ void Renderer::DrawNode(const Node& n, const Affine& parent, float alpha, PixelR
     }
   }
   if (n.text && n.text->enabled && !n.text->text.empty()) DrawText(n, m, alpha, clip);
-  if (n.clipChildren) clip = Intersect(clip, BoundsOf(m, NodeRectSize(n)));
-  for (const auto& c : n.Children()) DrawNode(*c, m, alpha, clip);
+  if (n.clipChildren || n.scroll) clip = Intersect(clip, BoundsOf(m, NodeRectSize(n)));
+  const Affine content = n.scroll ? m * n.scroll->ContentShift() : m;
+  for (const auto& c : n.Children()) DrawNode(*c, content, alpha, clip);
 }
 
 void Renderer::DrawText(const Node& n, const Affine& m, float alpha, const PixelRect& clip) {

@@ -449,3 +449,31 @@ TEST_F(EngineTest, AFlattenedTargetIsNotHitAnywhere) {
     Scene().Root().RemoveChild(holder);
   }
 }
+
+TEST_F(EngineTest, AScrollViewMovesAndClipsItsContent) {
+  runner.Step();
+  // A 40 x 20 viewport over 80 units of content; a line 30 below the top is out of view.
+  Node* view = Scene().Root().CreateChild("view");
+  view->AddTouch().size = {40, 20};
+  view->scroll = std::make_unique<bf::ScrollViewComponent>();
+  view->scroll->contentHeight = 80;
+  Node* line = Button(*view, "line", {0, -30}, {10, 10}, &log);
+  line->AddImage().size = {10, 10};
+  line->image->color = bf::Color::Rgb255(0, 255, 0);
+  auto greenAtCentre = [&] { return engine.FrameBufferRef().At(90, 160) == 0x00FF00FFu; };
+  runner.Step();
+  EXPECT_EQ(engine.HitTest({0, -30}), nullptr) << "content outside the viewport is clipped";
+  EXPECT_EQ(engine.HitTest({0, 0}), view);
+  EXPECT_FALSE(greenAtCentre());
+  // Dragging up by 30 brings the line to the middle of the viewport.
+  runner.TouchDown({0, 0});
+  runner.Step();
+  runner.TouchMove({0, 30});
+  runner.Step();
+  runner.TouchUp({0, 30});
+  runner.Step();
+  EXPECT_EQ(view->scroll->offset, 30.0f);
+  EXPECT_EQ(engine.HitTest({0, 0}), line);
+  EXPECT_EQ(line->WorldPosition(), (Vec2{0, 0}));
+  EXPECT_TRUE(greenAtCentre());
+}
