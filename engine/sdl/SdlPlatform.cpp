@@ -140,15 +140,20 @@ static bool MapKey(SDL_Keycode k, Key& out) {
 
 bool SdlPlatform::Pump(Engine& engine, float deltaTime) {
   SDL_Event e;
+  // Where the window ends up after this batch of events (-1: no news). Only the end counts: a
+  // new window is shown, hidden and shown again at once, which is no trip to the background.
+  int goPaused = -1;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: mQuit = true; break;
-      case SDL_APP_WILLENTERBACKGROUND: HandlePause(engine, true); break;
-      case SDL_APP_DIDENTERFOREGROUND: HandlePause(engine, false); break;
+      case SDL_APP_WILLENTERBACKGROUND: goPaused = 1; break;
+      case SDL_APP_DIDENTERFOREGROUND: goPaused = 0; break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_MINIMIZED: case SDL_WINDOWEVENT_HIDDEN: HandlePause(engine, true); break;
-          case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN: HandlePause(engine, false); break;
+          case SDL_WINDOWEVENT_MINIMIZED: case SDL_WINDOWEVENT_HIDDEN: goPaused = 1; break;
+          // Restored or shown is the resume; exposed or focused also means it is on screen again.
+          case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED: case SDL_WINDOWEVENT_FOCUS_GAINED: goPaused = 0; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             SDL_GetRendererOutputSize(mRenderer, &mDrawW, &mDrawH);
             engine.SetScreenSize(mDrawW, mDrawH);
@@ -199,7 +204,10 @@ bool SdlPlatform::Pump(Engine& engine, float deltaTime) {
       default: break;
     }
   }
+  if (goPaused >= 0) HandlePause(engine, goPaused == 1);
   if (mQuit || Device::Get().QuitRequested()) return false;
+  // In the background the game is held, as a phone holds an app: no frames until it is back.
+  if (mPaused) return true;
   engine.Frame(deltaTime);
   bool wantText = engine.TextInputActive();
   if (wantText != mTextInput) {

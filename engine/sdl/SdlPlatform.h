@@ -1,7 +1,7 @@
 #pragma once
 // The SDL2 desktop back end: a resizable portrait window that shows the engine's framebuffer
 // scaled by the largest whole factor (letterboxed), mouse and touch as touches, keys, and
-// pause/resume when the window is minimised or hidden.
+// pause/resume when the window is minimised or hidden (no frames run while it is away).
 #include <functional>
 #include <string>
 

@@ -175,3 +175,36 @@ TEST(SdlBackend, ABackKeyTapWithinOneFrameIsNotLost) {
     EXPECT_EQ(seen, (std::vector<bool>{true, false})) << key;
   }
 }
+
+TEST(SdlBackend, AMinimisedWindowHoldsTheGameUntilItIsBack) {
+  // Like a phone app in the background: told it is paused, the game gets no frames (a hero on
+  // automatic walking would otherwise fight on unseen) until the window returns.
+  bf::Engine engine;
+  engine.RegisterScene("Keys", [] { return std::make_unique<KeyProbeScene>(); });
+  bf::SdlPlatform platform;
+  if (!platform.Open(engine, bf::SdlOptions{})) {
+    if (std::getenv("CI")) FAIL() << "no display for the SDL window (CI runs the tests under xvfb-run)";
+    GTEST_SKIP() << "no display";
+  }
+  std::vector<bool> paused;
+  platform.onPause = [&](bool p) { paused.push_back(p); };
+  engine.LoadScene("Keys");
+  ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+  auto push = [](Uint8 windowEvent) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+  };
+  for (Uint8 away : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+    push(away);
+    int before = engine.FrameCount();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+    EXPECT_EQ(engine.FrameCount(), before) << int(away);
+    push(away == SDL_WINDOWEVENT_MINIMIZED ? SDL_WINDOWEVENT_RESTORED : SDL_WINDOWEVENT_SHOWN);
+    ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+    EXPECT_EQ(engine.FrameCount(), before + 1) << int(away);
+  }
+  // Opening the window (shown, hidden, shown at once) was no trip to the background.
+  EXPECT_EQ(paused, (std::vector<bool>{true, false, true, false}));
+}
