@@ -52,7 +52,10 @@ void Node::RemoveChild(Node* child) {
 }
 
 void Node::SetParent(Node* newParent) {
-  if (!mParent || newParent == mParent) return;
+  if (!mParent || !newParent || newParent == mParent) return;
+  // Not under itself or its own subtree: that would loop the tree and lose it.
+  for (const Node* p = newParent; p; p = p->mParent)
+    if (p == this) return;
   auto& siblings = mParent->mChildren;
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const std::unique_ptr<Node>& c) { return c.get() == this; });

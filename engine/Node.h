@@ -148,7 +148,8 @@ class Node {
   Node* CreateChild(const std::string& childName);
   // Detaches and destroys the child (and its subtree).
   void RemoveChild(Node* child);
-  // Moves this node under another parent, keeping its local transform.
+  // Moves this node under another parent, keeping its local transform. A move under no parent,
+  // under itself or under its own subtree changes nothing.
   void SetParent(Node* newParent);
   int SiblingIndex() const;
   void SetAsLastSibling();

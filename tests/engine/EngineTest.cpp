@@ -477,3 +477,21 @@ TEST_F(EngineTest, AScrollViewMovesAndClipsItsContent) {
   EXPECT_EQ(line->WorldPosition(), (Vec2{0, 0}));
   EXPECT_TRUE(greenAtCentre());
 }
+
+TEST(NodeTest, SetParentRefusesMovesThatWouldLoseOrLoopTheNode) {
+  // Moving a node under itself or its own child would cut it off the tree in a loop, and
+  // there is no owner for a node under no parent: such moves change nothing.
+  Node root("root");
+  Node* a = root.CreateChild("a");
+  Node* child = a->CreateChild("child");
+  Node* grandchild = child->CreateChild("grandchild");
+  Node* other = root.CreateChild("other");
+  for (Node* target : {static_cast<Node*>(nullptr), a, child, grandchild}) {
+    a->SetParent(target);
+    EXPECT_EQ(a->Parent(), &root);
+    EXPECT_EQ(root.Find("a/child/grandchild"), grandchild);
+  }
+  a->SetParent(other);  // an ordinary move still works
+  EXPECT_EQ(a->Parent(), other);
+  EXPECT_EQ(root.Find("other/a/child"), child);
+}
