@@ -149,15 +149,7 @@ void Engine::RouteTouch(const TouchInput& t) {
       Node* hit = HitTest(t.position);
       Pointer p;
       p.press = t.position;
-      if (mFocusedField && hit != mFocusedField) {
-        Node* f = mFocusedField;
-        mFocusedField = nullptr;
-        if (NodeAlive(f) && f->textField) {
-          f->textField->focused = false;
-          auto onEndEdit = f->textField->onEndEdit;
-          if (onEndEdit) onEndEdit(f->textField->text);
-        }
-      }
+      if (mFocusedField && hit != mFocusedField) EndEdit();
       // Ending the edit may have changed the tree.
       if (hit && !TargetAlive(hit)) hit = nullptr;
       if (hit && hit->touch->interactable) {
@@ -244,9 +236,7 @@ void Engine::RouteText(const std::string& s) {
     u.pop_back();
     tf.text = EncodeUtf8(u);
   } else if (s == "\n") {
-    tf.focused = false;
-    mFocusedField = nullptr;
-    if (tf.onEndEdit) tf.onEndEdit(tf.text);
+    EndEdit();
     return;
   } else {
     std::u32string u = DecodeUtf8(tf.text), add = DecodeUtf8(s);
@@ -283,16 +273,21 @@ void Engine::AdvanceKeys() {
   }
 }
 
+void Engine::EndEdit() {
+  Node* f = mFocusedField;
+  mFocusedField = nullptr;
+  if (!NodeAlive(f) || !f->textField) return;
+  f->textField->focused = false;
+  // A copy: the handler may destroy the field.
+  auto onEndEdit = f->textField->onEndEdit;
+  if (onEndEdit) onEndEdit(f->textField->text);
+}
+
 void Engine::DropFocusOfHiddenField() {
   Node* f = mFocusedField;
   if (!f) return;
-  bool alive = NodeAlive(f) && f->textField;
-  if (alive && f->ActiveInHierarchy()) return;
-  mFocusedField = nullptr;
-  if (!alive) return;
-  f->textField->focused = false;
-  auto onEndEdit = f->textField->onEndEdit;
-  if (onEndEdit) onEndEdit(f->textField->text);
+  if (NodeAlive(f) && f->textField && f->ActiveInHierarchy()) return;
+  EndEdit();
 }
 
 void Engine::RouteInput() {

@@ -137,6 +137,8 @@ class Engine {
   // Alive and still carrying its touch target.
   bool TargetAlive(Node* n) { return NodeAlive(n) && n->touch; }
   void AdvanceKeys();
+  // Unfocuses the focused text field and tells it its edit ended (when it still exists).
+  void EndEdit();
   void DropFocusOfHiddenField();
   bool Inside(Node* n, Vec2 canvasPos);
 
