@@ -1,0 +1,116 @@
+#pragma once
+// One monster on the field, or the hero's pet: its status, its action cycle and motions, and
+// everything that happens when it is hit (guard, elements, critical hits, first strike, stun,
+// poison, suck, death, the coin drop).
+#include <cstdint>
+
+#include "battle/MonsterStatusData.h"
+#include "battle/field/ObjBase.h"
+#include "data/MonsterId.h"
+#include "engine/Resources.h"
+
+class EffectManager;
+class CoinManager;
+class LifeBar;
+class ObjHero;
+
+class ObjMonster : public ObjBase {
+ public:
+  enum ACTION_TYPE : int32_t {
+    ZERO = 0,
+    STAND_1 = 1,
+    STAND_2 = 2,
+    JUMP = 3,
+    ATTACK_GO = 4,
+    ATTACK_BACK = 5,
+    ATTACK_BOSS_BACK = 6,
+    DEATH = 7,
+    ENTRY = 8,
+    HAPPY = 9,
+    PET_ATTACK_GO = 10,
+    PET_ATTACK_WAIT = 11,
+    PET_ATTACK_BACK = 12,
+  };
+  static constexpr float DMG_REACTION_TIME = 0.1f;
+  static constexpr float SLOW_WAIT_TIME = 1.0f;
+
+  ObjMonster();
+  ~ObjMonster() override;
+
+  // Wired when the field is built (Build makes the nodes; the managers are set by the owner).
+  EffectManager* EFFECT_MANAGER = nullptr;
+  CoinManager* COIN_MANAGER = nullptr;
+  LifeBar* LIFE_BAR = nullptr;
+  bf::Node* FLY_OFFSET = nullptr;
+  bf::Node* IMG_BODY = nullptr;
+  bf::Node* IMG_FLASH = nullptr;
+  bf::Node* IMG_SHADOW = nullptr;
+  int32_t WAIT_PUNI_LEVEL = 4;
+  int32_t WAIT_ACTION_SPEED = 4;
+  int32_t ATTACK_DISTANCE = 4;
+  int32_t ATTACK_HEIGHT = 5;
+  int32_t ATTACK_SPEED = 5;
+
+  MonsterStatusData mStatus;
+  bool mBossFlg = false;
+  bool mPetFlg = false;
+  bf::Picture mBodyPic1;
+  bf::Picture mBodyPic2;
+  bool mBodyPicActionFlg = false;
+  ACTION_TYPE mActionType = ZERO;
+  float mActionCount = 0;
+  float mActionTime = 0;
+  int32_t mAttackWaitCnt = 0;
+  bool mAttackHitFlg = false;
+  float mBodyWidthHalf = 0;
+  float mDamageReactionCount = 0;
+  float mSlowCount = 0;
+  float mSlowWait = 0;
+  int32_t mPoisonValue = 0;
+
+  // Makes the monster's nodes (shadow, fly offset, body, flash, life bar) under `parent` and
+  // wires them. The actor starts hidden.
+  void Build(bf::Node* parent, const std::string& name);
+
+  void InitMonster(MonsterId::ID id, int32_t level, bool bossFlg, bool petFlg);
+  void DoEntry(bool leftFlg);
+  void DoStand();
+  void DoJump();
+  void DoHappy();
+  void DoPetAttackGo();
+  void DoPetAttackBack();
+
+  bool AddDamageFromHero(ObjHero* hero, bool criticalFlg);
+  bool AddDamage(ObjHero* hero, bool criticalFlg, int32_t normalDmg, int32_t fireDmg, int32_t waterDmg,
+                 int32_t elecDmg, int32_t earthDmg);
+  void AddDamageFromCounter(int32_t damage);
+  void AddDamageFromPet(int32_t damage);
+
+  void SubUpdate(float deltaTime) override;
+  void SubSetLeftFlg(bool flg, bool init) override;
+
+  const MonsterStatusData& GetStatus() const { return mStatus; }
+  MonsterStatusData& GetStatus() { return mStatus; }
+  bool IsLive() const { return IsObjEnable() && mStatus.mHpNow > 0; }
+  bool IsAttacking(bool containsBack) const {
+    return mActionType == ATTACK_GO ||
+           (containsBack && (mActionType == ATTACK_BACK || mActionType == ATTACK_BOSS_BACK));
+  }
+  bool IsHappy() const { return mActionType == HAPPY; }
+  bool IsWaitingPet(bool isHurry) const { return mActionType == STAND_2 || (isHurry && mActionType == STAND_1); }
+  bool IsJumping() const;
+  bool IsBoss() const { return mBossFlg; }
+  bool IsAttackHited() const { return mAttackHitFlg; }
+  void SetAttackHitFlg(bool flg) { mAttackHitFlg = flg; }
+  bool IsPetAttacking() const {
+    return mActionType == PET_ATTACK_GO || mActionType == PET_ATTACK_WAIT || mActionType == PET_ATTACK_BACK;
+  }
+  bool IsPetAttackWait() const { return mActionType == PET_ATTACK_WAIT; }
+  // x + (half width + the body's forward offset) in the facing direction.
+  float GetEdgePosX() const;
+
+ private:
+  void InitAction(ACTION_TYPE type);
+  void UpdateAction(float ratio);
+  LifeBar* mOwnedLifeBar = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The battle-rate board at the top: damage, experience and coins per minute, refreshed once
+// per second.
+#include <cstdint>
+#include <memory>
+
+#include "presentation/BitmapFont.h"
+
+class AnalyzeData;
+
+class TopAnalyzeBoard {
+ public:
+  // Makes the three texts under `parent`; glyph: the bitmap-font glyph template.
+  TopAnalyzeBoard(bf::Node* parent, const bf::Node* glyph);
+
+  // The data it shows; by default the shared data's.
+  AnalyzeData* ANALYZE_DATA = nullptr;
+  bf::Node* ROOT = nullptr;
+  std::unique_ptr<BitmapFont> BF_DMG_PER_MIN, BF_EXP_PER_MIN, BF_COIN_PER_MIN;
+  int32_t mCacheDmg = 0, mCacheExp = 0, mCacheCoin = 0;
+
+  void UpdateTopAnalyzeBoardBySec();
+};
