@@ -16,7 +16,8 @@ namespace bf {
 
 class Engine;
 
-enum class Key { Back, Left, Right, Up, Down, Confirm, Count };
+// Tab is the extra switch key (Tab on a keyboard, X or Y on a game pad).
+enum class Key { Back, Left, Right, Up, Down, Confirm, Tab, Count };
 enum class TouchPhase { Down, Move, Up };
 
 struct TouchInput {

@@ -34,19 +34,84 @@ PreTitleScene::PreTitleScene() : bf::Scene("PreTitleScene") {
 
 MainScene::MainScene() : bf::Scene("MainScene") {
   bf::Node& root = Root();
+  mGlyph = std::make_unique<bf::Node>("IMG_GLYPH");
+  mGlyph->AddImage();
+  const bf::Node* glyph = mGlyph.get();
+
+  // The field: ground line at FIELD_GROUND_Y; drawn back to front.
   mField = root.CreateChild("FIELD");
+  mField->position = {0, FIELD_GROUND_Y};
+  mBackground.Build(mField->CreateChild("BACKGROUND"));
+  mCampSite = mField->CreateChild("CAMP_SITE");
+  mCampSite->SetActive(false);
+  mMonsters.Build(mField->CreateChild("MONSTERS"));
+  mPet.Build(mField->CreateChild("PET"), "OBJ_PET");
+  mHero.Build(mField->CreateChild("HERO"));
+  mEffects.Build(mField->CreateChild("EFFECTS"));
+  mCoins.Build(mField->CreateChild("COINS"));
+  mLabels.Build(mField->CreateChild("LABELS"));
+  mWarningBoard.Build(root.CreateChild("WARNING"));
+
   mTopGroup = root.CreateChild("TOP_GROUP");
+  mTopInfo = std::make_unique<TopInfo>(mTopGroup, glyph);
   mBottomGroup = root.CreateChild("BOTTOM_GROUP");
+  // The panel lies under the boards and the buttons: a touch on a board reaches it.
+  mInputPanel.Build(mBottomGroup, {0, -102}, {180, 116});
+  mStatusBoard = std::make_unique<StatusBoard>(mBottomGroup, glyph);
+  mAutoButton.Build(mBottomGroup, {70, -147}, glyph);
+  mCurrentEquipBoard = std::make_unique<CurrentEquipBoard>(mBottomGroup, glyph);
+
   mCurtain = FullScreenImage(root, "IMG_CURTAIN", bf::Color::Black());
   mTouchGuard = FullScreenImage(root, "IMG_TOUCH_GUARD_SCREEN", bf::Color::Clear());
   mTouchGuard->AddTouch();  // wins every hit test while shown
   mTouchGuard->SetActive(false);
 
+  // Wiring.
   mMenus.TM_WARP_MENU = &mWarpMenu;
   mMenus.HELP_WINDOW = &mHelpWindow;
+
+  mMonsters.TOP_MENU_MANAGER = &mMenus;
+  mMonsters.EFFECT_MANAGER = &mEffects;
+  mMonsters.COIN_MANAGER = &mCoins;
+  mMonsters.DMG_LBL_MANAGER = &mLabels;
+  mPet.EFFECT_MANAGER = &mEffects;
+  mPet.COIN_MANAGER = &mCoins;
+  mPet.DMG_LBL_MANAGER = &mLabels;
+
+  mHero.GAME_STATE_MANAGER = &mGameState;
+  mHero.WORLD_MANAGER = &mWorld;
+  mHero.MNS_MANAGER = &mMonsters;
+  mHero.EFFECT_MANAGER = &mEffects;
+  mHero.TOP_MENU_MANAGER = &mMenus;
+  mHero.STATUS_BOARD = mStatusBoard.get();
+  mHero.TOP_INFO = mTopInfo.get();
+  mHero.OBJ_PET = &mPet;
+  mHero.DMG_LBL_MANAGER = &mLabels;
+
+  mHeroManager.INPUT_PANEL = &mInputPanel;
+  mHeroManager.OBJ_HERO = &mHero;
+  mHeroManager.OBJ_PET = &mPet;
+  mHeroManager.MNS_MANAGER = &mMonsters;
+  mHeroManager.TOP_MENU_MANAGER = &mMenus;
+  mAutoButton.HERO_MANAGER = &mHeroManager;
+
+  mCoins.STATUS_BOARD = mStatusBoard.get();
+  mCoins.TARGET_HERO = &mHero;
+
   mWorld.TOP_MENU_MANAGER = &mMenus;
   mWorld.WARNING_BOARD = &mWarningBoard;
   mWorld.COIN_MANAGER = &mCoins;
+  mWorld.REVIEW_BOARD = &mReviewBoard;
+  mWorld.AUTO_INPUT_BUTTON = &mAutoButton;
+  mWorld.TOP_INFO = mTopInfo.get();
+  mWorld.DMG_LBL_MANAGER = &mLabels;
+  mWorld.HERO_MANAGER = &mHeroManager;
+  mWorld.MNS_MANAGER = &mMonsters;
+  mWorld.EFFECT_MANAGER = &mEffects;
+  mWorld.BACKGROUND = &mBackground;
+  mWorld.CAMP_SITE = mCampSite;
+  mWorld.FIELD_ROOT = mField;
+  mWorld.mFieldRootPos = mField->position;
 
   mGameState.WORLD_MANAGER = &mWorld;
   mGameState.ENDING_WINDOW = &mEndingWindow;
@@ -57,6 +122,29 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mManager.TOP_GROUP = mTopGroup;
   mManager.BOTTOM_GROUP = mBottomGroup;
   mManager.GAME_STATE_MANAGER = &mGameState;
+}
+
+MainScene::~MainScene() = default;
+
+void MainScene::Start() {
+  mInputPanel.StartInputPanel();
+  mAutoButton.StartAutoInputButton();
+  mManager.Start();
+}
+
+void MainScene::Update(float deltaTime) {
+  // Keys (and a game pad) act as the thumb on the panel; Tab presses the automatic-walk
+  // button, except while the touch guard holds the screen.
+  mInputPanel.UpdateKeys();
+  bf::Engine& engine = bf::Engine::Get();
+  const bool tab = engine.IsKeyHeld(bf::Key::Tab);
+  if (tab && !mTabHeld && !mTouchGuard->active) mAutoButton.BtnAction();
+  mTabHeld = tab;
+  mManager.Update(deltaTime);
+  // The boards animate on their own, whatever the world and the state machine do.
+  if (mStatusBoard) mStatusBoard->Tick(deltaTime);
+  if (mWarningBoard.IsShown()) mWarningBoard.UpdateWarningBoard(deltaTime);
+  mAutoButton.UpdateAutoInputButton(deltaTime);
 }
 
 void RegisterGameScenes(bf::Engine& engine) {

@@ -3,10 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "battle/field/AutoInputButton.h"
+#include "battle/field/CoinManager.h"
+#include "battle/field/DamageLabelManager.h"
+#include "battle/field/EffectManager.h"
+#include "battle/field/HeroManager.h"
+#include "battle/field/InputPanel.h"
+#include "battle/field/MonsterManager.h"
+#include "battle/field/ObjHero.h"
+#include "battle/field/ObjMonster.h"
 #include "engine/Engine.h"
+#include "flow/Background.h"
 #include "flow/GameStateManager.h"
 #include "flow/MainSceneManager.h"
 #include "flow/PreTitleSceneManager.h"
+#include "menus/ReviewBoard.h"
+#include "presentation/CurrentEquipBoard.h"
+#include "presentation/StatusBoard.h"
+#include "presentation/TopInfo.h"
 
 // The first scene of the app.
 inline constexpr const char* kFirstSceneName = "PreTitleScene";
@@ -26,30 +40,54 @@ class PreTitleScene : public bf::Scene {
   PreTitleSceneManager mManager;
 };
 
-// The main scene: the field, the heads-up groups, the curtain and the touch guard.
+// The main scene: the field (background, monsters, hero and pet, effects, coins, labels), the
+// heads-up boards, the input panel and the automatic-walk button, the curtain and the touch
+// guard.
 class MainScene : public bf::Scene {
  public:
+  // Where the field's ground line lies on the canvas.
+  static constexpr float FIELD_GROUND_Y = -4.0f;
+
   MainScene();
+  ~MainScene() override;
   void Awake() override { mManager.Awake(); }
-  void Start() override { mManager.Start(); }
-  void Update(float deltaTime) override { mManager.Update(deltaTime); }
+  void Start() override;
+  void Update(float deltaTime) override;
   void OnApplicationPause(bool paused) override { mManager.OnApplicationPause(paused); }
 
   MainSceneManager mManager;
   GameStateManager mGameState;
-  // The world and the objects it reaches; later parts of the game fill these in.
   WorldManager mWorld;
   TopMenuManager mMenus;
   TopWarpMenu mWarpMenu;
   HelpWindow mHelpWindow;
+  ReviewBoard mReviewBoard;
   WarningBoard mWarningBoard;
-  CoinManager mCoins;
   WarpWaitWindow mWarpWaitWindow;
   EndingWindow mEndingWindow;
+  Background mBackground;
+  MonsterManager mMonsters;
+  ObjHero mHero;
+  ObjMonster mPet;
+  HeroManager mHeroManager;
+  InputPanel mInputPanel;
+  AutoInputButton mAutoButton;
+  EffectManager mEffects;
+  CoinManager mCoins;
+  DamageLabelManager mLabels;
+  std::unique_ptr<StatusBoard> mStatusBoard;
+  std::unique_ptr<TopInfo> mTopInfo;
+  std::unique_ptr<CurrentEquipBoard> mCurrentEquipBoard;
 
   bf::Node* mField = nullptr;
+  bf::Node* mCampSite = nullptr;
   bf::Node* mTopGroup = nullptr;
   bf::Node* mBottomGroup = nullptr;
   bf::Node* mCurtain = nullptr;
   bf::Node* mTouchGuard = nullptr;
+
+ private:
+  // The image every bitmap-font glyph of the scene is copied from (kept out of the tree).
+  std::unique_ptr<bf::Node> mGlyph;
+  bool mTabHeld = false;
 };

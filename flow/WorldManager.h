@@ -44,6 +44,8 @@ class WorldManager {
   FieldId::ID mCurrentFieldId = FieldId::ZERO;
   float mStopCount = 0;
   float mShakeCount = 0;
+  // Where the field root rests when it is not shaking.
+  bf::Vec2 mFieldRootPos{0, 0};
 
   virtual void InitWorldManager();
   virtual void UpdateWorldManager(float deltaTime);

@@ -48,6 +48,12 @@ class InputPanel {
     return mAutoFlg;
   }
 
+  // Once per frame: the arrow keys (or a game pad's) held as a thumb would be, and the confirm
+  // key as a tap.
+  void UpdateKeys();
+
  private:
+  bool mKeyLeft = false, mKeyRight = false, mKeyConfirm = false;
+  int32_t mKeyDir = 0;
   float LocalX(bf::Vec2 canvasPos) const;
 };

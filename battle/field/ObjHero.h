@@ -4,6 +4,7 @@
 // experience and healing, wears the equipment down, recruits pets and keeps his pictures in
 // step with the status.
 #include <cstdint>
+#include <memory>
 
 #include "battle/field/ObjBase.h"
 #include "data/AttackEffectId.h"
@@ -113,7 +114,12 @@ class ObjHero : public ObjBase {
   void AddDamage(int32_t damage);
   void DoStatusUpReaction(StatusTypeId::ID type, int32_t value);
 
+  ObjHero();
+  ~ObjHero() override;
+
  private:
+  // The status made by InitObjHero when none was given.
+  std::unique_ptr<HeroStatusData> mOwnStatus;
   void InitAction(ACTION_TYPE type, bool force);
   void UpdateAction(float ratio);
   void SetAttackMotionType(AttackTypeId::ID type);

@@ -1,5 +1,6 @@
 #include "engine/headless/HeadlessRunner.h"
 
+#include <cstdlib>
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -12,7 +13,7 @@ bool KeyFromName(const std::string& s, Key& k) {
   static const std::pair<const char*, Key> names[] = {{"back", Key::Back},   {"escape", Key::Back},
                                                       {"left", Key::Left},   {"right", Key::Right},
                                                       {"up", Key::Up},       {"down", Key::Down},
-                                                      {"confirm", Key::Confirm}};
+                                                      {"confirm", Key::Confirm}, {"tab", Key::Tab}};
   for (auto& [n, key] : names)
     if (s == n) {
       k = key;
@@ -61,7 +62,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
       e.kind = cmd == "key" ? ScriptEvent::Kind::KeyPress : cmd == "keydown" ? ScriptEvent::Kind::KeyDown
                                                                              : ScriptEvent::Kind::KeyUp;
       std::string name;
-      if (!(ls >> name) || !KeyFromName(name, e.key)) return fail(cmd + " needs a key name (back, left, right, up, down, confirm)");
+      if (!(ls >> name) || !KeyFromName(name, e.key)) return fail(cmd + " needs a key name (back, left, right, up, down, confirm, tab)");
     } else if (cmd == "pause") {
       e.kind = ScriptEvent::Kind::Pause;
     } else if (cmd == "resume") {
@@ -71,6 +72,14 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
     } else if (cmd == "screenshot") {
       e.kind = ScriptEvent::Kind::Screenshot;
       if (!(ls >> e.arg)) return fail("screenshot needs a file name");
+      // An optional whole-number enlargement (1 to 8) for looking at the pixels.
+      std::string scale;
+      if (ls >> scale) {
+        char* end = nullptr;
+        long n = std::strtol(scale.c_str(), &end, 10);
+        if (*end != '\0' || n < 1 || n > 8) return fail("screenshot scale must be 1 to 8");
+        e.scale = static_cast<int>(n);
+      }
     } else if (cmd == "text") {
       e.kind = ScriptEvent::Kind::Text;
       std::getline(ls >> std::ws, e.arg);
@@ -119,7 +128,7 @@ void HeadlessRunner::Apply(const ScriptEvent& e) {
       // Relative paths are taken from the working folder, not the data folder.
       std::error_code ec;
       std::filesystem::path where = std::filesystem::absolute(e.arg, ec);
-      mEngine.CaptureScreenshot(ec ? e.arg : where.string());
+      mEngine.CaptureScreenshot(ec ? e.arg : where.string(), e.scale);
       break;
     }
     case ScriptEvent::Kind::Text: mEngine.QueueText(e.arg); break;

@@ -16,13 +16,14 @@ struct ScriptEvent {
   Vec2 position;
   Key key = Key::Back;
   std::string arg;
+  int scale = 1;  // screenshot enlargement
   int line = 0;
 };
 
 // Parses a script: one event a line, `<seconds> <command> [args]`; '#' starts a comment.
 //   tap X Y | down X Y | move X Y | up X Y      (canvas coordinates, origin at the centre, y up)
-//   key NAME | keydown NAME | keyup NAME        (NAME: back, left, right, up, down, confirm)
-//   pause | resume | screenshot PATH | text WORDS | quit
+//   key NAME | keydown NAME | keyup NAME        (NAME: back, left, right, up, down, confirm, tab)
+//   pause | resume | screenshot PATH [SCALE] | text WORDS | quit
 // Returns false with a message naming the line on a malformed script.
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 

@@ -35,6 +35,8 @@ SdlPlatform::~SdlPlatform() {
   if (mTexture) SDL_DestroyTexture(mTexture);
   if (mRenderer) SDL_DestroyRenderer(mRenderer);
   if (mWindow) SDL_DestroyWindow(mWindow);
+  for (void* pad : mPads) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
+  if (mPadsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (mWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -59,6 +61,10 @@ bool SdlPlatform::Open(Engine& engine, const SdlOptions& options) {
     return false;
   }
   SDL_SetWindowMinimumSize(mWindow, engine.CanvasWidth(), engine.CanvasHeight());
+  // Game pads are optional: without the subsystem the game is played with keys and touches.
+  // Pads plugged in now or later arrive as device-added events.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) mPadsStarted = true;
+  else Log::Line(std::string("sdl: no game pad support: ") + SDL_GetError());
   mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!mRenderer) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
   if (!mRenderer) {
@@ -134,8 +140,63 @@ static bool MapKey(SDL_Keycode k, Key& out) {
     case SDLK_UP: case SDLK_w: out = Key::Up; return true;
     case SDLK_DOWN: case SDLK_s: out = Key::Down; return true;
     case SDLK_RETURN: case SDLK_SPACE: case SDLK_KP_ENTER: out = Key::Confirm; return true;
+    case SDLK_TAB: out = Key::Tab; return true;
     default: return false;
   }
+}
+
+// Game pad buttons as the keys they stand for.
+static bool MapPadButton(Uint8 b, Key& out) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = Key::Left; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = Key::Right; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = Key::Up; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = Key::Down; return true;
+    case SDL_CONTROLLER_BUTTON_A: out = Key::Confirm; return true;
+    case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: out = Key::Back; return true;
+    case SDL_CONTROLLER_BUTTON_X: case SDL_CONTROLLER_BUTTON_Y: out = Key::Tab; return true;
+    default: return false;
+  }
+}
+
+void SdlPlatform::OpenPad(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+  if (!pad) {
+    Log::Line(std::string("sdl: cannot open the game pad: ") + SDL_GetError());
+    return;
+  }
+  const char* name = SDL_GameControllerName(pad);
+  Log::Line(std::string("sdl: game pad connected: ") + (name ? name : "unnamed"));
+  mPads.push_back(pad);
+}
+
+void SdlPlatform::ClosePad(Engine& engine, int instanceId) {
+  for (auto it = mPads.begin(); it != mPads.end(); ++it) {
+    SDL_Joystick* joy = SDL_GameControllerGetJoystick(static_cast<SDL_GameController*>(*it));
+    if (joy && SDL_JoystickInstanceID(joy) == instanceId) {
+      SDL_GameControllerClose(static_cast<SDL_GameController*>(*it));
+      mPads.erase(it);
+      Log::Line("sdl: game pad disconnected");
+      // A pad pulled out while its stick was held lets go of the direction.
+      if (mStickDir < 0) engine.SetKeyHeld(Key::Left, false);
+      if (mStickDir > 0) engine.SetKeyHeld(Key::Right, false);
+      mStickDir = 0;
+      return;
+    }
+  }
+}
+
+void SdlPlatform::StickMoved(Engine& engine, int value) {
+  // Past a third of the way either side the stick holds that direction.
+  constexpr int kDeadZone = 32767 / 3;
+  int dir = value < -kDeadZone ? -1 : value > kDeadZone ? 1 : 0;
+  if (dir == mStickDir) return;
+  if (mStickDir < 0) engine.SetKeyHeld(Key::Left, false);
+  if (mStickDir > 0) engine.SetKeyHeld(Key::Right, false);
+  if (dir < 0) engine.SetKeyHeld(Key::Left, true);
+  if (dir > 0) engine.SetKeyHeld(Key::Right, true);
+  mStickDir = dir;
 }
 
 bool SdlPlatform::Pump(Engine& engine, float deltaTime) {
@@ -198,6 +259,16 @@ bool SdlPlatform::Pump(Engine& engine, float deltaTime) {
         if (MapKey(e.key.keysym.sym, key)) engine.SetKeyHeld(key, false);
         break;
       }
+      case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEREMOVED: ClosePad(engine, e.cdevice.which); break;
+      case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP: {
+        Key key;
+        if (MapPadButton(e.cbutton.button, key)) engine.SetKeyHeld(key, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION:
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) StickMoved(engine, e.caxis.value);
+        break;
       case SDL_TEXTINPUT:
         if (mTextInput) engine.QueueText(e.text.text);
         break;

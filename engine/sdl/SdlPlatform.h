@@ -4,6 +4,7 @@
 // pause/resume when the window is minimised or hidden (no frames run while it is away).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -55,6 +56,12 @@ class SdlPlatform {
  private:
   void Present(const Engine& engine);
   void HandlePause(Engine& engine, bool paused);
+  void OpenPad(int deviceIndex);
+  void ClosePad(Engine& engine, int instanceId);
+  void StickMoved(Engine& engine, int value);
+  std::vector<void*> mPads;  // SDL_GameController handles
+  bool mPadsStarted = false;
+  int mStickDir = 0;
   SDL_Window* mWindow = nullptr;
   SDL_Renderer* mRenderer = nullptr;
   SDL_Texture* mTexture = nullptr;

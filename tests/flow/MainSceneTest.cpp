@@ -24,7 +24,10 @@ TEST_F(FlowTest, NewRunEntersPlayWithTheCurtainOpen) {
   EXPECT_EQ(hit->name, "IMG_TOUCH_GUARD_SCREEN");
   runner.RunSeconds(1.0);
   EXPECT_EQ(StateOf(engine).GetState(), GameStateManager::MAIN_GAME);
-  EXPECT_EQ(engine.HitTest({40, -100}), nullptr);
+  // In play the same touch reaches the thumb's input panel.
+  hit = engine.HitTest({40, -100});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->name, "IMG_INPUT_PANEL");
   EXPECT_EQ(DescribeGameState(engine), "\"state\":\"MAIN_GAME\"");
   // The curtain is open: nothing black covers the field any more.
   EXPECT_EQ(static_cast<MainScene*>(engine.CurrentScene())->mCurtain->image->color.a, 0.0f);
