@@ -32,14 +32,17 @@ const char* UsageText() {
          "  --seconds S        headless: run S seconds of game time (default 10)\n"
          "  --frames N         headless: run N frames (at 60 frames a second)\n"
          "  --script FILE      headless: timed input, one event a line:\n"
-         "                     <seconds> tap|down|move|up X Y, key back|left|right|up|down|confirm,\n"
-         "                     pause, resume, screenshot PATH, text WORDS, quit\n"
+         "                     <seconds> tap|down|move|up X Y, key back|left|right|up|down|confirm|tab,\n"
+         "                     pause, resume, screenshot PATH [SCALE], text WORDS, quit\n"
          "  --audio-out FILE   headless: write the run's sound to a WAV file\n"
          "  --assets DIR       folder of the baked pictures and sounds\n"
          "  --dump-save FILE   print a save file as JSON and exit\n"
          "  --new-game JOB     start a new run with job JOB (name or number) and play it\n"
          "  --slot N           save slot 0..19 for --new-game (default 0)\n"
          "  --continue N       continue the run in save slot N (0..19)\n"
+         "  --autoplay MINUTES headless, with --new-game or --continue: the automatic player plays\n"
+         "                     MINUTES of game time and prints a JSON report\n"
+         "  --seed S           headless: fix the random source (0..2147483647) to replay a run\n"
          "  --help             this text\n"
          "  --version          the version\n";
 }
@@ -123,6 +126,24 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       long n = 0;
       if (!ParseLong(v, 0, 19, n)) { error = "--continue must be a slot number from 0 to 19, not \"" + v + "\""; return false; }
       o.continueSlot = static_cast<int>(n);
+    } else if (a == "--autoplay") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        error = "--autoplay needs a number of minutes of game time";
+        return false;
+      }
+      v = argv[++i];
+      char* end = nullptr;
+      double m = std::strtod(v.c_str(), &end);
+      if (*end != '\0' || !std::isfinite(m) || m <= 0 || m > 10080) {
+        error = "--autoplay needs a number of minutes above 0 and at most 10080, not \"" + v + "\"";
+        return false;
+      }
+      o.autoplayMinutes = m;
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      long n = 0;
+      if (!ParseLong(v, 0, 2147483647L, n)) { error = "--seed must be a whole number from 0 to 2147483647, not \"" + v + "\""; return false; }
+      o.seed = n;
     } else {
       error = "unknown option \"" + a + "\"";
       return false;
@@ -130,6 +151,18 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   }
   if (!o.headless && (o.seconds || o.frames || !o.script.empty() || !o.audioOut.empty())) {
     error = "--seconds, --frames, --script and --audio-out need --headless";
+    return false;
+  }
+  if (!o.headless && (o.autoplayMinutes || o.seed)) {
+    error = "--autoplay and --seed need --headless";
+    return false;
+  }
+  if (o.autoplayMinutes && (o.seconds || o.frames || !o.script.empty())) {
+    error = "--autoplay plays by itself: it goes without --seconds, --frames and --script";
+    return false;
+  }
+  if (o.autoplayMinutes && o.newGameJob.empty() && o.continueSlot < 0) {
+    error = "--autoplay needs a run to play: --new-game JOB or --continue N";
     return false;
   }
   if (o.seconds && o.frames) {

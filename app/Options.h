@@ -19,6 +19,10 @@ struct Options {
   int slot = 0;
   bool slotGiven = false;
   int continueSlot = -1;
+  // Headless: play this many in-game minutes with the automatic player and print its report.
+  std::optional<double> autoplayMinutes;
+  // Headless: fixes the random source, so a run (scripted or automatic) replays exactly.
+  std::optional<long> seed;
   bool help = false;
   bool version = false;
 };

@@ -16,6 +16,10 @@
 #include "data/JobId.h"
 #include "data/JobParamMaster.h"
 #include "save/SaveTool.h"
+#include "autoplay/AutoPlayer.h"
+#include "battle/RandomManager.h"
+
+#include <chrono>
 
 #include <cctype>
 #include <cstdlib>
@@ -87,6 +91,23 @@ std::string JsonEscape(const std::string& s) {
 }
 }  // namespace
 
+namespace {
+// The local time a seeded run pretends it is: a January day and hour picked by the seed, then
+// moving on with the run's own clock, so every reseed of the random source repeats.
+bf::DateTime SeededClock(long seed, double runSeconds) {
+  const long base = seed % (28L * 86400L);
+  const long t = base + static_cast<long>(runSeconds);
+  bf::DateTime d;
+  d.year = 2026;
+  d.month = 1;
+  d.day = 1 + static_cast<int>((t / 86400) % 28);
+  d.hour = static_cast<int>(t / 3600 % 24);
+  d.minute = static_cast<int>(t / 60 % 60);
+  d.second = static_cast<int>(t % 60);
+  return d;
+}
+}  // namespace
+
 int RunHeadless(const Options& opt) {
   bf::FakeDevice device;
   bf::Device real;
@@ -96,6 +117,13 @@ int RunHeadless(const Options& opt) {
   device.unixSeconds = real.UnixSeconds();
   // The browser and the share sheet are not there; a share falls back and is only logged.
   device.openUrlResult = true;
+  if (opt.seed) {
+    const long seed = *opt.seed;
+    device.local = SeededClock(seed, 0);
+    device.utc = device.local;
+    device.unixSeconds = 1767225600 + seed % (28L * 86400L);
+    RandomManager::Instance().SetClock([&device, seed] { return SeededClock(seed, device.runSeconds); });
+  }
   if (!PrepareRun(opt, device)) return 1;
   std::vector<bf::ScriptEvent> events;
   if (!opt.script.empty()) {
@@ -116,7 +144,10 @@ int RunHeadless(const Options& opt) {
   {
     bf::Engine engine;
     engine.SetScreenSize(engine.CanvasWidth() * 3, engine.CanvasHeight() * 3);
-    if (StartGame(opt, engine)) {
+    if (opt.autoplayMinutes && StartGame(opt, engine)) {
+      status = RunAutoplay(engine, device, *opt.autoplayMinutes);
+      FinishRun(engine);
+    } else if (!opt.autoplayMinutes && StartGame(opt, engine)) {
       bf::HeadlessRunner runner(engine, &device);
       runner.SetScript(std::move(events));
       long frames = opt.frames ? *opt.frames : static_cast<long>((opt.seconds ? *opt.seconds : 10.0) * 60.0 + 0.5);
@@ -139,8 +170,30 @@ int RunHeadless(const Options& opt) {
   }
   bf::AudioDevice::Set(nullptr);
   bf::Device::Set(nullptr);
+  RandomManager::Instance().SetClock(nullptr);
   bf::Log::CloseFile();
   return status;
+}
+
+int RunAutoplay(bf::Engine& engine, bf::FakeDevice& device, double minutes) {
+  const auto start = std::chrono::steady_clock::now();
+  // Nobody looks at the frames of an automatic run: only the update runs.
+  engine.drawEveryFrame = false;
+  bf::HeadlessRunner runner(engine, &device);
+  AutoPlayer player(runner);
+  const long frames = static_cast<long>(minutes * 60.0 * 60.0 + 0.5);
+  // The run's first frames load the main scene; the report starts from the saved run.
+  player.Begin();
+  for (long i = 0; i < frames && !runner.QuitRequested(); ++i) {
+    player.Step(engine);
+    runner.Step();
+    player.Sample(runner.Now());
+  }
+  player.Finish();
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << player.ToJson(wall) << std::endl;
+  bf::Log::Line("autoplay: " + player.ToJson(wall));
+  return 0;
 }
 
 int DumpSave(const std::string& path) { return DumpSaveFile(path, std::cout, std::cerr); }

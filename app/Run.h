@@ -16,5 +16,7 @@ bool StartGame(const Options& opt, bf::Engine& engine);
 void FinishRun(bf::Engine& engine);
 // --headless: runs the scenes with the fixed clock and prints one JSON summary line.
 int RunHeadless(const Options& opt);
+// --autoplay: the automatic player plays `minutes` of game time; prints its JSON report.
+int RunAutoplay(bf::Engine& engine, bf::FakeDevice& device, double minutes);
 // --dump-save FILE.
 int DumpSave(const std::string& path);

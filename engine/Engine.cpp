@@ -326,11 +326,13 @@ void Engine::Frame(float deltaTime) {
   std::fill(std::begin(mKeyUnseen), std::end(mKeyUnseen), false);
   mInFrame = false;
 
-  mFb.Clear(clearColor);
-  Renderer r(mFb);
-  if (mScene) r.DrawTree(mScene->Root());
-  r.DrawTree(*mPersistent);
-  FlushCaptures();
+  if (drawEveryFrame || !mCaptures.empty()) {
+    mFb.Clear(clearColor);
+    Renderer r(mFb);
+    if (mScene) r.DrawTree(mScene->Root());
+    r.DrawTree(*mPersistent);
+    FlushCaptures();
+  }
   ApplySceneLoad();
 }
 

@@ -81,6 +81,9 @@ class Engine {
   int CanvasWidth() const { return mFb.Width(); }
   int CanvasHeight() const { return mFb.Height(); }
   Color clearColor = Color::Black();
+  // Whether every frame is drawn; off, a frame is drawn only when a screenshot waits for it
+  // (the update is the same either way, so a run is the same game).
+  bool drawEveryFrame = true;
   int FrameCount() const { return mFrameCount; }
   double Time() const { return mTime; }
   float DeltaTime() const { return mDelta; }

@@ -137,11 +137,12 @@ void HeadlessRunner::Apply(const ScriptEvent& e) {
 }
 
 void HeadlessRunner::Step() {
-  // Releases that were scheduled one frame after their press.
+  // Releases of presses that a frame has already seen; a press made since (before this step,
+  // or by the script below) is released after the frame that sees it.
   std::vector<Vec2> ups;
-  ups.swap(mPendingUps);
+  ups.swap(mSeenUps);
   std::vector<Key> keyUps;
-  keyUps.swap(mPendingKeyUps);
+  keyUps.swap(mSeenKeyUps);
   for (Vec2 p : ups) TouchUp(p);
   for (Key k : keyUps) mEngine.SetKeyHeld(k, false);
   double now = Now();
@@ -154,6 +155,10 @@ void HeadlessRunner::Step() {
   ++mFrame;
   if (mDevice) mDevice->runSeconds = Now();
   mEngine.Frame(kFrameTime);
+  mSeenUps.insert(mSeenUps.end(), mPendingUps.begin(), mPendingUps.end());
+  mPendingUps.clear();
+  mSeenKeyUps.insert(mSeenKeyUps.end(), mPendingKeyUps.begin(), mPendingKeyUps.end());
+  mPendingKeyUps.clear();
 }
 
 void HeadlessRunner::RunFrames(int frames) {

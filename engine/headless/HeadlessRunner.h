@@ -63,8 +63,9 @@ class HeadlessRunner {
   size_t mNext = 0;
   int mFrame = 0;
   bool mQuit = false;
-  std::vector<Vec2> mPendingUps;
-  std::vector<Key> mPendingKeyUps;
+  // Releases waiting for a frame to see their press, and releases due at the next step.
+  std::vector<Vec2> mPendingUps, mSeenUps;
+  std::vector<Key> mPendingKeyUps, mSeenKeyUps;
 };
 
 }  // namespace bf

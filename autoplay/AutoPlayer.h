@@ -1,0 +1,50 @@
+#pragma once
+// A player for balance work and long tests. It looks at the game as a player looks at the
+// screen (reading the scene and the records, never changing them) and acts only through the
+// input a player has: taps on the buttons, the thumb on the panel, keys. Every run is therefore
+// also a run of the game's real input paths.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/headless/HeadlessRunner.h"
+
+class MainScene;
+
+class AutoPlayer {
+ public:
+  explicit AutoPlayer(bf::HeadlessRunner& runner) : mRunner(runner) {}
+
+  // Looks at the frame about to run and queues this frame's input.
+  void Step(bf::Engine& engine);
+
+  // What the run achieved, sampled once per in-game minute and at the end.
+  struct Report {
+    std::vector<int32_t> floorByMinute;  // the floor the hero stands on at each minute of play
+    int32_t deepestFloor = 0;
+    int32_t kills = 0;
+    int32_t deaths = 0;
+    int32_t level = 0;
+    int32_t coinsCarried = 0;
+    int64_t coinsDonated = 0;
+    int64_t kingsCoin = 0;
+    int32_t bossesBeaten = 0;
+    int32_t autoWalkPresses = 0;
+    int32_t walkOnTaps = 0;
+  };
+  // Starts the report (the king's coins before the run count as not donated).
+  void Begin();
+  // Samples the run once a minute of game time has passed (call every frame).
+  void Sample(double seconds);
+  const Report& Finish();
+  // The report as one JSON object; wallSeconds < 0 leaves the wall time out.
+  std::string ToJson(double wallSeconds) const;
+
+ private:
+  MainScene* Scene(bf::Engine& engine) const;
+  bf::HeadlessRunner& mRunner;
+  Report mReport;
+  int64_t mKingsCoinAtStart = 0;
+  int32_t mNextMinute = 1;
+  int32_t mCooldown = 0;
+};
