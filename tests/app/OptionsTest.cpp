@@ -60,6 +60,16 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--new-game", ""}, "--new-game"},
       {{"--new-game", "DRAGON"}, "DRAGON"},
       {{"--new-game", "0"}, "1 to 20"},
+      {{"--headless", "--new-game", "1", "--autoplay"}, "--autoplay needs a number"},
+      {{"--headless", "--new-game", "1", "--autoplay", "-5"}, "--autoplay needs a number"},
+      {{"--headless", "--new-game", "1", "--autoplay", "ten"}, "ten"},
+      {{"--headless", "--new-game", "1", "--autoplay", "0"}, "above 0"},
+      {{"--headless", "--autoplay", "5"}, "--new-game JOB or --continue N"},
+      {{"--new-game", "1", "--autoplay", "5"}, "--headless"},
+      {{"--headless", "--new-game", "1", "--autoplay", "5", "--seconds", "3"}, "without --seconds"},
+      {{"--headless", "--seed", "-1"}, "--seed"},
+      {{"--headless", "--seed", "1.5"}, "--seed"},
+      {{"--seed", "4"}, "--headless"},
   };
   for (const Case& c : cases) {
     Options o;
@@ -126,5 +136,30 @@ TEST(GameExecutable, HeadlessRunsAndReportsWhereItEnded) {
   EXPECT_EQ(RunGame("--headless --script " + (dir / "bad.txt").string() + data).code, 2);
   EXPECT_EQ(RunGame("--dump-save " + (dir / "brambleflit_2_player.bytes").string()).code, 0);
   EXPECT_NE(RunGame("--dump-save " + (dir / "nothing.bytes").string()).code, 0);
+  std::filesystem::remove_all(dir);
+}
+
+// The automatic player end to end: a seeded run repeats exactly; its report says how it went.
+TEST(GameExecutable, AutoplayWithASeedRepeatsItsReport) {
+  auto dir = std::filesystem::temp_directory_path() / ("bf_auto_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  auto run = [&](const std::string& sub) {
+    std::filesystem::create_directories(dir / sub);
+    return RunGame("--headless --new-game KNIGHT --autoplay 3 --seed 11 --data-dir " + (dir / sub).string());
+  };
+  Result a = run("a"), b = run("b");
+  ASSERT_EQ(a.code, 0) << a.out;
+  ASSERT_EQ(b.code, 0) << b.out;
+  auto report = [](const std::string& out) {
+    size_t at = out.find("{\"floorsByMinute\"");
+    std::string line = at == std::string::npos ? "" : out.substr(at);
+    return line.substr(0, line.find(",\"wallSeconds\""));
+  };
+  EXPECT_FALSE(report(a.out).empty()) << a.out;
+  EXPECT_EQ(report(a.out), report(b.out));
+  EXPECT_NE(a.out.find("\"wallSeconds\":"), std::string::npos);
+  // Three minutes give three samples; the hero has left the camp.
+  EXPECT_NE(a.out.find("\"floorsByMinute\":["), std::string::npos);
+  EXPECT_EQ(a.out.find("\"floorsByMinute\":[0,0,0]"), std::string::npos) << a.out;
   std::filesystem::remove_all(dir);
 }
