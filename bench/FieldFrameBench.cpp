@@ -1,0 +1,122 @@
+// One frame of the field on a full cave floor in the middle of a fight: the update alone, the
+// update with the drawing, and the heap allocations a steady frame makes (counted by a
+// replacement of the global allocator; the goal is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <sstream>
+
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "flow/GameScenes.h"
+#include "save/Global.h"
+#include "save/SaveTool.h"
+#include "services/AudioManager.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// The replacement pairs malloc with free throughout; the compiler cannot see that across the
+// two functions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// A run on a deep cave floor with the hero walking into the row: after a few seconds he is in
+// the thick of it, with labels, effects and coins about.
+struct FightBed {
+  explicit FightBed(int floor) : dir(std::filesystem::temp_directory_path() / "bf_bench_field") {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    device.SetDataFolder(dir.string());
+    bf::Device::Set(&device);
+    bf::AudioDevice::Set(&audio);
+    bf::Log::SetStderr(false);
+    Global::ResetInstance();
+    AudioManager::ResetInstance();
+    std::ostringstream out, err;
+    NewGameFromTool(1, 0, out, err);
+    PlayerSaveData& p = *Global::Instance().GetPlayerSD();
+    p.mCurrentFloor = floor;
+    p.mMaxFloor = floor;
+    p.mPrevEnterDir = 1;
+    // A hero strong enough to stand the floor for the whole measurement.
+    p.mStPtVit = 4000;
+    p.mStPtStr = 40;
+    p.mHpMax = p.mHpNow = 50000;
+    Global::Instance().GetShareData().mHeroStatusData.InitHeroStatusData(&p);
+    RegisterGameScenes(engine);
+    engine.LoadScene("MainScene");
+    runner.RunFrames(40);
+    engine.SetKeyHeld(bf::Key::Right, true);
+    runner.RunSeconds(4.0);
+  }
+  ~FightBed() {
+    Global::ResetInstance();
+    AudioManager::ResetInstance();
+    bf::AudioDevice::Set(nullptr);
+    bf::Device::Set(nullptr);
+    bf::Log::SetStderr(true);
+    std::filesystem::remove_all(dir);
+  }
+  MainScene& Scene() { return *static_cast<MainScene*>(engine.CurrentScene()); }
+  std::filesystem::path dir;
+  bf::FakeDevice device;
+  bf::HeadlessAudioDevice audio;
+  bf::Engine engine;
+  bf::HeadlessRunner runner{engine, &device};
+};
+
+void Report(benchmark::State& state, FightBed& bed, long allocations, long frames) {
+  state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
+  state.counters["monsters"] = bed.Scene().mMonsters.mMonsterNum;
+  state.counters["floor"] = Global::Instance().GetPlayerSD()->mCurrentFloor;
+}
+
+void BM_FieldFrameUpdate(benchmark::State& state) {
+  FightBed bed(static_cast<int>(state.range(0)));
+  bed.engine.drawEveryFrame = false;
+  const long before = gAllocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    bed.runner.Step();
+    ++frames;
+  }
+  Report(state, bed, gAllocations.load() - before, frames);
+}
+BENCHMARK(BM_FieldFrameUpdate)->Arg(23)->Unit(benchmark::kMicrosecond);
+
+void BM_FieldFrameUpdateAndDraw(benchmark::State& state) {
+  FightBed bed(static_cast<int>(state.range(0)));
+  const long before = gAllocations.load();
+  long frames = 0;
+  for (auto _ : state) {
+    bed.runner.Step();
+    ++frames;
+  }
+  Report(state, bed, gAllocations.load() - before, frames);
+}
+BENCHMARK(BM_FieldFrameUpdateAndDraw)->Arg(23)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
