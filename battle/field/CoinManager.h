@@ -43,5 +43,7 @@ class CoinManager {
 
  private:
   void SpawnReserved();
+  // One more coin under COIN_ROOT, made like the first.
+  ObjCoin* AddCoin();
   std::vector<std::unique_ptr<ObjCoin>> mOwned;
 };

@@ -29,4 +29,10 @@ class DamageLabel {
                  float moveY, bool jump, float lifeTime, float eraseTime);
   void UpdateDamageLabel(float deltaTime);
   void Disable();
+
+ private:
+  // Places the label at its position.
+  void Place();
+  // The glyph row's own node under ROOT: ROOT carries the label's size, this one the squash.
+  bf::Node* mTextNode = nullptr;
 };

@@ -3,6 +3,7 @@
 // a pool of up to 30.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/field/DamageLabel.h"
@@ -38,6 +39,10 @@ class DamageLabelManager {
   int32_t CountEnabledLabels() const;
 
  private:
+  // One more label under LABEL_ROOT, made like the first.
+  DamageLabel* AddLabel();
+  void Pop(float x, float y, const std::string& text, bf::Color color, float scale, float moveX, float moveY,
+           bool jump, float lifeTime, float eraseTime);
   std::vector<std::unique_ptr<DamageLabel>> mOwned;
   std::unique_ptr<bf::Node> mGlyph;
 };

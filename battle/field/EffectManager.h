@@ -30,5 +30,7 @@ class EffectManager {
   void UpdateEffectManager(float deltaTime);
 
  private:
+  // One more effect under EFFECT_ROOT, made like the first (at 0, 0, scale 1, hidden).
+  ObjEffect* AddEffect();
   std::vector<std::unique_ptr<ObjEffect>> mOwned;
 };

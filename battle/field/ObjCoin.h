@@ -31,4 +31,12 @@ class ObjCoin {
   void UpdateCoin(float deltaTime);
   void GetCoin(bool sound);
   bool IsShown() const { return IMG_BODY && IMG_BODY->active; }
+
+ private:
+  // Where the hero stands and which way it faces; false when no hero is wired.
+  bool HeroAt(float& heroX, bool& heroLeft) const;
+  // Speeds that bring the coin to (hero x + offset toward the facing, 2) in `time` seconds.
+  void AimAtHero(float heroX, bool heroLeft, float offset, float time);
+  void ShowPicture(bool second);
+  bf::Node* mPicNode = nullptr;  // the picture, lifted so that y is the coin's bottom edge
 };

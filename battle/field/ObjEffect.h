@@ -18,4 +18,8 @@ class ObjEffect : public ObjBase {
   void Build(bf::Node* parent);
   void PlayEffect(bool leftFlg, EffectId::ID id, bf::Color color);
   void UpdateEffect(float deltaTime);
+
+ private:
+  // Shows the frame of the play flow for ratio r (1 at the start, 0 at the end).
+  void DrawFrame(float r);
 };
