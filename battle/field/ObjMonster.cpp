@@ -211,7 +211,8 @@ void ObjMonster::InitMonster(MonsterId::ID id, int32_t level, bool bossFlg, bool
   const float flyY = mStatus.mFlyFlg ? static_cast<float>(param.GetFlyHeight()) : 0.0f;
   if (LIFE_BAR && LIFE_BAR->GetNode()) {
     bf::Node* bar = LIFE_BAR->GetNode();
-    bar->scale = {1.0f, 1.0f};
+    // Upright again after a death motion, and turned back against the direction group.
+    bar->scale = {IsLeft() ? -1.0f : 1.0f, 1.0f};
     bar->position = {0.0f, flyY + size + kLifeBarGap};
   }
   SetLifeRatio(1.0f, true);
@@ -266,6 +267,8 @@ bool ObjMonster::AddDamageFromHero(ObjHero* hero, bool criticalFlg) {
 
 bool ObjMonster::AddDamage(ObjHero* hero, bool criticalFlg, int32_t normalDmg, int32_t fireDmg, int32_t waterDmg,
                            int32_t elecDmg, int32_t earthDmg) {
+  // A monster already beaten takes no more blows: it would fall and drop its coins twice.
+  if (mStatus.mHpNow <= 0) return false;
   const HeroStatusData* st = StatusOf(hero);
   RandomManager& rnd = RandomManager::Instance();
   int32_t n = normalDmg, f = fireDmg, w = waterDmg, e = elecDmg, t = earthDmg;

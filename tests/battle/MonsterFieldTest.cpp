@@ -25,6 +25,7 @@
 #include "engine/FileSystem.h"
 #include "flow/Background.h"
 #include "menus/TopMenuManager.h"
+#include "presentation/LifeBar.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
 
@@ -226,10 +227,22 @@ TEST_F(MonsterField, KillingBlowStartsDeathAndTheMonsterIsHiddenWhenItEnds) {
   // The stun is cleared, so the death motion runs at once.
   EXPECT_EQ(m.mSlowCount, 0.0f);
   EXPECT_EQ(m.mSlowWait, 0.0f);
-  Step(m, 1.1f);
+  // A further blow on the beaten monster does nothing: no second fall, no second coin drop.
+  Step(m, 0.3f);
+  const float deathLeft = m.mActionCount;
+  EXPECT_FALSE(m.AddDamage(&mHero, false, 25, 0, 0, 0, 0));
+  EXPECT_EQ(m.mActionCount, deathLeft);
+  Step(m, 0.8f);
   EXPECT_TRUE(m.IsObjEnable());
   Step(m, 0.2f);
   EXPECT_FALSE(m.IsObjEnable());
+  // The death motion flattened the life bar; a new monster in the actor has it upright and
+  // turned back against the mirrored direction group.
+  ASSERT_NE(m.LIFE_BAR, nullptr);
+  EXPECT_LT(m.LIFE_BAR->GetNode()->scale.y, 0.1f);
+  m.InitMonster(AGroundMonster(), 2, false, false);
+  EXPECT_EQ(m.LIFE_BAR->GetNode()->scale, (bf::Vec2{-1.0f, 1.0f}));
+  EXPECT_FALSE(m.LIFE_BAR->GetNode()->active);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -502,9 +515,11 @@ TEST_F(MonsterFieldRow, TargetIsTheFrontMonsterFacingTheHeroInReachAndNotLeaping
   mHero.SetLeftFlg(false, false);
   EXPECT_EQ(mManager.GetTargetMonster(&mHero), mFront);
 
-  // Stepping out of reach drops it too.
+  // Stepping out of reach drops it too. A living monster dropped keeps its info menu open.
+  mMenu.infoOpen = true;
   HeroOutOfReachBy(1.0f);
   EXPECT_EQ(mManager.GetTargetMonster(&mHero), nullptr);
+  EXPECT_EQ(mMenu.closed, 0);
 }
 
 TEST_F(MonsterFieldRow, LeapingMonsterReachesFurtherButIsNotTakenAsANewTarget) {
