@@ -3,6 +3,8 @@
 // everything that happens when it is hit (guard, elements, critical hits, first strike, stun,
 // poison, suck, death, the coin drop).
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "battle/MonsterStatusData.h"
 #include "battle/field/ObjBase.h"
@@ -112,5 +114,37 @@ class ObjMonster : public ObjBase {
  private:
   void InitAction(ACTION_TYPE type);
   void UpdateAction(float ratio);
-  LifeBar* mOwnedLifeBar = nullptr;
+  // The end of the current action: what comes next.
+  void EndAction();
+  // Shows the normal (false) or the action (true) picture, on the body and on the flash.
+  void ShowBodyPic(bool actionFlg);
+  // White copies of the two body pictures, for the flash overlay (tinted white or red).
+  void MakeFlashPictures();
+  // Body pose inside the direction group (+x forward, y up from the feet).
+  void SetBodyPos(float x, float y);
+  void SetBodyScale(float sx, float sy);
+  // Squash by k: wider and lower (negative k: narrower and taller).
+  void Squash(float k) { SetBodyScale(1.0f + k, 1.0f - k); }
+  void SetBodyOpacity(float a);
+  void SetShadowX(float x);
+  void SetShadowOpacity(float a);
+  void SetFlashColor(bf::Color c);
+  void SetFlashOpacity(float a);
+  void SetFlyOffsetX(float x);
+  void ShowLifeBar(bool show);
+  void SetLifeRatio(float ratio, bool instant);
+  void PopLabel(int32_t value, bf::Color color, bool criticalFlg);
+
+  std::unique_ptr<LifeBar> mOwnedLifeBar;
+  // The pivot of the body at its feet: moved and squashed by the actions; holds IMG_BODY and
+  // IMG_FLASH, which are centred half their height above it.
+  bf::Node* mBodyGroup = nullptr;
+  bf::Node* mShadowCore = nullptr;
+  float mBodyPosX = 0;
+  float mBodyPosY = 0;
+  bool mStunPicActionFlg = false;
+  bf::Sheet mFlashSheet;
+  bf::Picture mFlashPic1;
+  bf::Picture mFlashPic2;
+  bf::Color mFlashColor = bf::Color::White();
 };
