@@ -117,7 +117,7 @@ void WarningBoard::UpdateWarningBoard(float deltaTime) {
     mBlinkCount = BLINK_TIME;
   }
   mBarPosX += BAR_SPEED * deltaTime;
-  if (mBarPosX > BAR_WRAP) mBarPosX -= BAR_WRAP;
+  while (mBarPosX > BAR_WRAP) mBarPosX -= BAR_WRAP;
   IMG_BAR_TOP->position.x = mBarPosX;
   IMG_BAR_BOTTOM->position.x = -mBarPosX;
 
