@@ -10,6 +10,13 @@ class StatusOptionBoard;
 
 class CurrentEquipBoard {
  public:
+  // Where the board sits under its parent (a group at the canvas origin): just under the top
+  // information strip, over the field's upper part.
+  static constexpr float BOARD_CENTER_Y = 113.0f;
+  static constexpr float BOARD_WIDTH = 176.0f;
+  static constexpr float BOARD_HEIGHT = 46.0f;
+  static constexpr int32_t NAME_MAX_LENGTH = 12;
+
   CurrentEquipBoard(bf::Node* parent, const bf::Node* glyph);
   ~CurrentEquipBoard();
 

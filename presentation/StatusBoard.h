@@ -16,6 +16,12 @@ class StatusOptionBoard;
 class StatusBoard : public bf::Behaviour {
  public:
   static constexpr float POINT_FLASH_TIME = 0.5f;
+  // Where the board sits under its parent (the bottom group), and its size.
+  static constexpr float BOARD_CENTER_Y = -89.0f;
+  static constexpr float BOARD_WIDTH = 176.0f;
+  static constexpr float BOARD_HEIGHT = 86.0f;
+  // One status row under the next.
+  static constexpr float ROW_PITCH = 7.0f;
 
   // Makes the board's nodes under `parent`; glyph: the bitmap-font glyph template.
   StatusBoard(bf::Node* parent, const bf::Node* glyph);
@@ -45,4 +51,12 @@ class StatusBoard : public bf::Behaviour {
 
   // Every frame: the point flash, and the life bar's and the meter's own animations.
   void Update(float deltaTime) override;
+
+ private:
+  BitmapFont* PointLabel(StatusTypeId::ID id) const;
+
+  std::unique_ptr<LifeBar> mLifeBar;
+  std::unique_ptr<ExpMeter> mExpMeter;
+  // Captions and marks that never change.
+  std::unique_ptr<BitmapFont> mCaptions[16];
 };

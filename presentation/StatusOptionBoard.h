@@ -1,6 +1,6 @@
 #pragma once
 // The eight option levels (fire, water, electric, earth, move, poison, slow, suck) as coloured
-// digits.
+// digits, each after its option mark.
 #include <cstdint>
 #include <memory>
 
@@ -8,6 +8,9 @@
 
 class StatusOptionBoard {
  public:
+  // Distance between neighbouring mark-and-digit pairs; the row is centred on the node.
+  static constexpr float PAIR_PITCH = 14.0f;
+
   // Makes the eight labels in a row under `node`; glyph: the bitmap-font glyph template.
   StatusOptionBoard(bf::Node* node, const bf::Node* glyph);
 
@@ -16,4 +19,8 @@ class StatusOptionBoard {
 
   void InitStatusOptionBoard(int32_t fire, int32_t water, int32_t elec, int32_t earth, int32_t move,
                              int32_t poison, int32_t slow, int32_t suck);
+
+ private:
+  // The option marks in front of the digits; dimmed while their level is 0.
+  std::unique_ptr<BitmapFont> mMarks[8];
 };

@@ -10,6 +10,12 @@ class TopAnalyzeBoard;
 
 class TopInfo {
  public:
+  // Heights under the parent (the top group): the strip behind both lines, and this line.
+  static constexpr float STRIP_CENTER_Y = 148.0f;
+  static constexpr float STRIP_WIDTH = 176.0f;
+  static constexpr float STRIP_HEIGHT = 24.0f;
+  static constexpr float LINE_Y = 152.0f;
+
   // Makes the line (and the battle-rate board under it) under `parent`.
   TopInfo(bf::Node* parent, const bf::Node* glyph);
   ~TopInfo();
