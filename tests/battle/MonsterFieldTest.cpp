@@ -564,7 +564,11 @@ TEST_F(MonsterFieldRow, LeapHurtsOnceAndTheWerewolfCounterStrikesBackOncePerLeap
   // Standing, the monster does not touch him.
   EXPECT_FALSE(mManager.HeroDamageCheck(&mHero));
 
+  const float standX = mHero.GetPosX();
   for (int leap = 1; leap <= 2; ++leap) {
+    // A hit knocks the hero back: he walks up to the same spot before each leap.
+    mHero.SetPosX(standX);
+    mHero.SetLeftFlg(true, false);
     mFront->mAttackWaitCnt = 1;
     int touches = 0;
     bool leapt = false;
@@ -594,8 +598,10 @@ TEST_F(MonsterFieldRow, OneAttackAFrameTheFirstInTheRowFirst) {
   EXPECT_TRUE(mFront->IsAttackHited());
   EXPECT_FALSE(second->IsAttackHited());
 
-  // A dead monster in its leap no longer touches anyone.
+  // A dead monster in its leap no longer touches anyone. (The hit knocked the hero back: put
+  // him where both reach him again.)
   mFront->AddDamage(&mHero, false, mFront->mStatus.mHpNow, 0, 0, 0, 0);
+  mHero.SetPosX(std::max(mFront->GetEdgePosX(), second->GetEdgePosX()) - ObjHero::BODY_HALF_WIDTH);
   EXPECT_TRUE(mManager.HeroDamageCheck(&mHero));
   EXPECT_TRUE(second->IsAttackHited());
 

@@ -74,6 +74,7 @@ TEST_F(FieldTest, CampAndLastFloorEdgesBounceTheHeroBack) {
   Seconds(1);
   // Nor does the right edge of the last floor.
   World().EnterFloor(GameConst::END_FLOOR, 1);
+  Scene().mMonsters.InitMonsterManager();  // an empty floor: nothing stands in the way
   Player().mMaxFloor = GameConst::END_FLOOR + 1;
   engine.SetKeyHeld(bf::Key::Right, true);
   ASSERT_TRUE(RunUntil([&] { return Hero().IsKnockBack(); }, 10));
