@@ -38,6 +38,8 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mGlyph->AddImage();
   const bf::Node* glyph = mGlyph.get();
 
+  // Behind everything, the night of the cave's depths fills what the boards leave free.
+  FullScreenImage(root, "IMG_BACKDROP", bf::Color::Rgb255(18, 16, 30));
   // The field: ground line at FIELD_GROUND_Y; drawn back to front.
   mField = root.CreateChild("FIELD");
   mField->position = {0, FIELD_GROUND_Y};

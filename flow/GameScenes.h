@@ -46,7 +46,7 @@ class PreTitleScene : public bf::Scene {
 class MainScene : public bf::Scene {
  public:
   // Where the field's ground line lies on the canvas.
-  static constexpr float FIELD_GROUND_Y = -4.0f;
+  static constexpr float FIELD_GROUND_Y = 2.0f;
 
   MainScene();
   ~MainScene() override;
