@@ -63,7 +63,7 @@ struct FightBed {
     p.mPrevEnterDir = 1;
     // A hero strong enough to stand the floor for the whole measurement.
     p.mStPtVit = 4000;
-    p.mStPtStr = 40;
+    p.mStPtStr = 12;
     p.mHpMax = p.mHpNow = 50000;
     Global::Instance().GetShareData().mHeroStatusData.InitHeroStatusData(&p);
     RegisterGameScenes(engine);
