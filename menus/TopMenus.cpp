@@ -13,9 +13,10 @@
 #include "save/Global.h"
 
 namespace {
-// The small menus' window: the lower part of the menu area, y -46..14.
-constexpr bf::Vec2 kSmallCentre{0, -16};
-constexpr bf::Vec2 kSmallSize{TopMenuBase::AREA_WIDTH, 60};
+// The small menus' window lies on the land strip under the hero's feet (y -46..-2), like the
+// status-point menu, so the hero and the monsters stay in sight.
+constexpr bf::Vec2 kSmallCentre{0, -24};
+constexpr bf::Vec2 kSmallSize{TopMenuBase::AREA_WIDTH, 44};
 
 std::string Text(const char* eng, const char* jpn) { return Global::Instance().IsEnglish() ? eng : jpn; }
 }  // namespace
