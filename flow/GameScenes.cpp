@@ -63,15 +63,23 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mAutoButton.Build(mBottomGroup, {70, -147}, glyph);
   mCurrentEquipBoard = std::make_unique<CurrentEquipBoard>(mBottomGroup, glyph);
 
+  // The menus over the field, the menu button and the menu list: touch targets above the panel.
+  mMenus.TM_WARP_MENU = &mWarpMenu;
+  mMenus.HELP_WINDOW = &mHelpWindow;
+  mMenus.CURRENT_EQUIP_BOARD = mCurrentEquipBoard.get();
+  mMenus.OBJ_HERO = &mHero;
+  mMenus.STATUS_BOARD = mStatusBoard.get();
+  mMenus.GAME_STATE_MANAGER = &mGameState;
+  mMenus.MAIN_SCENE_MANAGER = &mManager;
+  mMenus.INPUT_PANEL = &mInputPanel;
+  mMenus.Build(root.CreateChild("TOP_MENUS"), glyph, mBottomGroup);
+
   mCurtain = FullScreenImage(root, "IMG_CURTAIN", bf::Color::Black());
   mTouchGuard = FullScreenImage(root, "IMG_TOUCH_GUARD_SCREEN", bf::Color::Clear());
   mTouchGuard->AddTouch();  // wins every hit test while shown
   mTouchGuard->SetActive(false);
 
   // Wiring.
-  mMenus.TM_WARP_MENU = &mWarpMenu;
-  mMenus.HELP_WINDOW = &mHelpWindow;
-
   mMonsters.TOP_MENU_MANAGER = &mMenus;
   mMonsters.EFFECT_MANAGER = &mEffects;
   mMonsters.COIN_MANAGER = &mCoins;
@@ -143,6 +151,8 @@ void MainScene::Update(float deltaTime) {
   if (tab && !mTabHeld && !mTouchGuard->active) mAutoButton.BtnAction();
   mTabHeld = tab;
   mManager.Update(deltaTime);
+  // The menus fold on the frame clock, whatever the game state.
+  mMenus.UpdateTopMenuManager(deltaTime);
   // The boards animate on their own, whatever the world and the state machine do.
   if (mStatusBoard) mStatusBoard->Tick(deltaTime);
   if (mWarningBoard.IsShown()) mWarningBoard.UpdateWarningBoard(deltaTime);

@@ -1,0 +1,103 @@
+#pragma once
+// The real main scene, started from a new run and driven headless: taps land where a player's
+// finger would, the back key is pressed as on a phone, and the sounds are recorded.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "data/SoundId.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "flow/GameScenes.h"
+#include "menus/TopMenuBase.h"
+#include "menus/TopStatusPointMenu.h"
+#include "presentation/BitmapFont.h"
+#include "save/Global.h"
+#include "save/SaveTool.h"
+#include "services/AudioManager.h"
+
+namespace menutest {
+
+// The text a bitmap-font line shows (printable ASCII only), read back from its glyph pictures.
+inline std::string Shown(const BitmapFont* font) {
+  std::string s;
+  if (!font) return s;
+  for (const bf::Node* g : font->mImageList) s.push_back(static_cast<char>(g->image->picture.index + 32));
+  return s;
+}
+
+class MenuScene : public ::testing::Test {
+ protected:
+  MenuScene() {
+    dir = std::filesystem::temp_directory_path() /
+          ("bf_menus_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    device.SetDataFolder(dir.string());
+    bf::Device::Set(&device);
+    bf::AudioDevice::Set(&audio);
+    bf::Log::SetStderr(false);
+    Global::ResetInstance();
+    AudioManager::ResetInstance();
+  }
+  ~MenuScene() override {
+    Global::ResetInstance();
+    AudioManager::ResetInstance();
+    bf::AudioDevice::Set(nullptr);
+    bf::Device::Set(nullptr);
+    bf::Log::SetStderr(true);
+    std::filesystem::remove_all(dir);
+  }
+
+  // A new run of a knight in slot 0, the main scene loaded and played into normal play.
+  void StartRun() {
+    std::ostringstream out, err;
+    ASSERT_EQ(NewGameFromTool(1, 0, out, err), 0) << err.str();
+    RegisterGameScenes(engine);
+    engine.LoadScene("MainScene");
+    runner.RunSeconds(1.0);
+    ASSERT_EQ(Scene().mGameState.GetState(), GameStateManager::MAIN_GAME);
+    // The run starts at the camp, where the king greets the hero; the tests start from no menu.
+    Menus().CloseMenu();
+    runner.RunSeconds(0.2);
+    ASSERT_FALSE(Menus().IsOpenMenu());
+    audio.ClearEvents();
+  }
+  MainScene& Scene() { return *static_cast<MainScene*>(engine.CurrentScene()); }
+  TopMenuManager& Menus() { return Scene().mMenus; }
+
+  // A finger tap on the middle of a node: down on one frame, up on the next, then a few
+  // frames so that one sound effect does not swallow the next.
+  void Tap(const bf::Node* node) {
+    ASSERT_NE(node, nullptr);
+    runner.Tap(node->WorldPosition());
+    runner.RunFrames(4);
+  }
+  void TapAt(bf::Vec2 pos) {
+    runner.Tap(pos);
+    runner.RunFrames(4);
+  }
+  void Back() {
+    runner.PressKey(bf::Key::Back);
+    runner.RunFrames(3);
+  }
+  bf::Node* Find(const std::string& path) { return Scene().Root().Find(path); }
+  int Played(SoundId::ID id) const {
+    const std::string path = SoundId::GetResourcePath(id);
+    return audio.Count(bf::HeadlessAudioDevice::Event::PLAY_ONE_SHOT, path) +
+           audio.Count(bf::HeadlessAudioDevice::Event::PLAY, path);
+  }
+
+  std::filesystem::path dir;
+  bf::FakeDevice device;
+  bf::HeadlessAudioDevice audio;
+  bf::Engine engine;
+  bf::HeadlessRunner runner{engine, &device};
+};
+
+}  // namespace menutest
