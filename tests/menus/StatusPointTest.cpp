@@ -231,7 +231,9 @@ TEST_F(StatusPoints, ThePlanBoardKeepsEntriesBeyondTheCountAndStepsEachEntryByIt
   EXPECT_EQ(Shown(list[2]->BF_LABEL), "LUK");
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(list[i]->NODE->active, i < 3) << i;
-    if (i < 3) EXPECT_EQ(list[i]->NODE->position.y, -17.0f * static_cast<float>(i)) << i;
+    if (i < 3) {
+      EXPECT_EQ(list[i]->NODE->position.y, -17.0f * static_cast<float>(i)) << i;
+    }
   }
 
   // A tap on a copied entry steps that entry only: LUK wraps round to STR.
