@@ -31,6 +31,7 @@ class AutoPlayer {
     int32_t bossesBeaten = 0;
     int32_t autoWalkPresses = 0;
     int32_t walkOnTaps = 0;
+    int32_t pointsSpent = 0;  // status points tapped into the status-point menu
   };
   // Starts the report (the king's coins before the run count as not donated).
   void Begin();
@@ -42,6 +43,9 @@ class AutoPlayer {
 
  private:
   MainScene* Scene(bf::Engine& engine) const;
+  // Spends free status points through the status-point menu (opening it from the menu list
+  // when it is not up). True while it is busy with that.
+  bool SpendPoints(MainScene& scene);
   bf::HeadlessRunner& mRunner;
   Report mReport;
   int64_t mKingsCoinAtStart = 0;

@@ -161,5 +161,8 @@ TEST(GameExecutable, AutoplayWithASeedRepeatsItsReport) {
   // Three minutes give three samples; the hero has left the camp.
   EXPECT_NE(a.out.find("\"floorsByMinute\":["), std::string::npos);
   EXPECT_EQ(a.out.find("\"floorsByMinute\":[0,0,0]"), std::string::npos) << a.out;
+  // Level-ups were spent through the status-point menu, as a player taps them.
+  EXPECT_NE(a.out.find("\"pointsSpent\":"), std::string::npos) << a.out;
+  EXPECT_EQ(a.out.find("\"pointsSpent\":0,"), std::string::npos) << a.out;
   std::filesystem::remove_all(dir);
 }
