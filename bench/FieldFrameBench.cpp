@@ -88,6 +88,22 @@ struct FightBed {
   bf::HeadlessRunner runner{engine, &device};
 };
 
+// One frame of the fight; when the row is beaten (or the hero fell) and the floor is left, a
+// fresh row of the same floor is set up outside the timing, so every timed frame is a frame of
+// a full cave floor.
+void FightFrame(benchmark::State& state, FightBed& bed, int floor) {
+  bed.runner.Step();
+  MainScene& scene = bed.Scene();
+  if (scene.mGameState.GetState() != GameStateManager::MAIN_GAME || scene.mMonsters.mMonsterNum == 0 ||
+      !scene.mMonsters.mFrontMonster || Global::Instance().GetPlayerSD()->mCurrentFloor != floor) {
+    state.PauseTiming();
+    Global::Instance().GetShareData().mHeroStatusData.mHpNow = Global::Instance().GetShareData().mHeroStatusData.mHpMax;
+    for (int i = 0; i < 600 && scene.mGameState.GetState() != GameStateManager::MAIN_GAME; ++i) bed.runner.Step();
+    scene.mWorld.EnterFloor(floor, 1);
+    state.ResumeTiming();
+  }
+}
+
 void Report(benchmark::State& state, FightBed& bed, long allocations, long frames) {
   state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
   state.counters["monsters"] = bed.Scene().mMonsters.mMonsterNum;
@@ -100,7 +116,7 @@ void BM_FieldFrameUpdate(benchmark::State& state) {
   const long before = gAllocations.load();
   long frames = 0;
   for (auto _ : state) {
-    bed.runner.Step();
+    FightFrame(state, bed, static_cast<int>(state.range(0)));
     ++frames;
   }
   Report(state, bed, gAllocations.load() - before, frames);
@@ -112,7 +128,7 @@ void BM_FieldFrameUpdateAndDraw(benchmark::State& state) {
   const long before = gAllocations.load();
   long frames = 0;
   for (auto _ : state) {
-    bed.runner.Step();
+    FightFrame(state, bed, static_cast<int>(state.range(0)));
     ++frames;
   }
   Report(state, bed, gAllocations.load() - before, frames);
