@@ -660,7 +660,7 @@ bool save_detail::ScanStream(std::span<const uint8_t> bytes, const SaveSchema& s
         if (!r.LpsLength(len)) return false;
         source.offset = r.Pos();
         source.count = len;
-        r.Skip(len);
+        if (!r.Skip(len)) return false;
         break;
       }
       case SaveMemberType::INT_ARRAY: {
@@ -701,7 +701,7 @@ bool save_detail::ScanStream(std::span<const uint8_t> bytes, const SaveSchema& s
         break;
       }
     }
-    r.Skip(valueBytes);
+    if (!r.Skip(valueBytes)) return false;
   }
   return unresolved == 0;
 }
