@@ -87,6 +87,16 @@ void WriteOnly(T& record, T&, size_t& bytes) {
   benchmark::DoNotOptimize(out.data());
 }
 
+// Read alone, from bytes written once.
+template <class T>
+void ReadOnly(T& record, T& into, size_t& bytes) {
+  static const std::vector<uint8_t> written = SaveFormat::Write(record);
+  std::string error;
+  if (!SaveFormat::Read(written, into, error)) std::abort();
+  bytes += written.size();
+  benchmark::DoNotOptimize(into);
+}
+
 // The three records into a second set; `step` runs one record.
 template <void (*System)(SystemSaveData&, SystemSaveData&, size_t&),
           void (*Player)(PlayerSaveData&, PlayerSaveData&, size_t&),
@@ -116,5 +126,10 @@ void BM_SaveWrite(benchmark::State& state) {
   Run<WriteOnly<SystemSaveData>, WriteOnly<PlayerSaveData>, WriteOnly<RecordSaveData>>(state);
 }
 BENCHMARK(BM_SaveWrite);
+
+void BM_SaveRead(benchmark::State& state) {
+  Run<ReadOnly<SystemSaveData>, ReadOnly<PlayerSaveData>, ReadOnly<RecordSaveData>>(state);
+}
+BENCHMARK(BM_SaveRead);
 
 }  // namespace

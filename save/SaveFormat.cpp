@@ -576,6 +576,8 @@ bool Contains(const int32_t* ids, size_t n, int32_t id) {
 }  // namespace
 
 void SaveSchema::BuildStreamHead() {
+  // Header, library record and the start of the class record as Encode writes them: the
+  // class record's description begins right after.
   ByteWriter w;
   w.U8(REC_HEADER);
   w.I32(ROOT_ID);
@@ -587,9 +589,8 @@ void SaveSchema::BuildStreamHead() {
   w.Lps(SaveFormat::kLibraryName);
   w.U8(REC_CLASS_WITH_MEMBERS_AND_TYPES);
   w.I32(ROOT_ID);
-  std::vector<uint8_t> head = w.Take();
-  classBegin = head.size();
-  // The class record's description as Encode writes it.
+  classBegin = w.Take().size();
+  // The whole stream of a record with this member list, as Encode writes it.
   SaveObject object;
   object.className = std::string(className);
   for (const auto& [name, type] : members) {
@@ -602,15 +603,12 @@ void SaveSchema::BuildStreamHead() {
     }
   }
   const std::vector<uint8_t> full = SaveFormat::Encode(object);
-  // Encode's stream: the same head, the description, the library id, then the values.
-  size_t end = classBegin + (1 + className.size() + 4);
-  end += save_detail::LpsPrefixSize(static_cast<uint32_t>(className.size())) - 1;
-  for (const auto& [name, type] : members) {
-    end += save_detail::LpsPrefixSize(static_cast<uint32_t>(name.size())) + name.size() + 1;
-    if (type != SaveMemberType::STRING) ++end;
-  }
-  classEnd = end;
-  streamHead.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(end + 4));
+  // Encode's stream: the same head, the description, the library id, then the default
+  // values (an Int32 takes four bytes, a Boolean or a null one) and the message end.
+  size_t tail = 1;
+  for (const auto& member : members) tail += member.second == SaveMemberType::INT32 ? 4 : 1;
+  streamHead.assign(full.begin(), full.end() - static_cast<std::ptrdiff_t>(tail));
+  classEnd = streamHead.size() - 4;
 }
 
 bool save_detail::ScanStream(std::span<const uint8_t> bytes, const SaveSchema& schema, StreamScan& scan) {
@@ -681,7 +679,8 @@ bool save_detail::ScanStream(std::span<const uint8_t> bytes, const SaveSchema& s
 
   // Int32 array records up to the message end; the first record of a referenced id is the
   // member's value, any other is read past.
-  std::array<bool, kMaxScannedMembers> resolved{};
+  static_assert(kMaxScannedMembers <= 64, "one bit per array member");
+  uint64_t resolved = 0;
   size_t unresolved = arrays;
   for (;;) {
     if (!r.U8(rec)) return false;
@@ -693,8 +692,8 @@ bool save_detail::ScanStream(std::span<const uint8_t> bytes, const SaveSchema& s
     const size_t valueBytes = static_cast<size_t>(length) * 4;
     if (valueBytes > r.Left()) return false;
     for (size_t k = 0; k < arrays; ++k) {
-      if (arrayIds[k] == id && !resolved[k]) {
-        resolved[k] = true;
+      if (arrayIds[k] == id && !(resolved >> k & 1)) {
+        resolved |= uint64_t{1} << k;
         --unresolved;
         scan.members[arrayMembers[k]].offset = r.Pos();
         scan.members[arrayMembers[k]].count = length;
