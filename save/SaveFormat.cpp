@@ -79,9 +79,10 @@ class ByteWriter {
 
 // ----- reading ------------------------------------------------------------------------------
 
-// Replaces every invalid UTF-8 sequence by U+FFFD, as the reference serializer's decoder does.
-std::string SanitizeUtf8(std::string_view in) {
-  std::string out;
+// Replaces every invalid UTF-8 sequence by U+FFFD, as the reference serializer's decoder does;
+// the result goes into `out` (whose storage is reused).
+void SanitizeUtf8Into(std::string_view in, std::string& out) {
+  out.clear();
   out.reserve(in.size());
   size_t i = 0;
   while (i < in.size()) {
@@ -126,6 +127,11 @@ std::string SanitizeUtf8(std::string_view in) {
       ++i;
     }
   }
+}
+
+std::string SanitizeUtf8(std::string_view in) {
+  std::string out;
+  SanitizeUtf8Into(in, out);
   return out;
 }
 
@@ -506,7 +512,208 @@ bool Decoder::Run(SaveObject& out) {
   return true;
 }
 
+// ----- the usual layout, scanned in place ---------------------------------------------------
+
+static_assert(save_detail::kRecObjectString == REC_OBJECT_STRING && save_detail::kRecMemberReference == REC_MEMBER_REFERENCE &&
+              save_detail::kRecObjectNull == REC_OBJECT_NULL && save_detail::kRecMessageEnd == REC_MESSAGE_END &&
+              save_detail::kRecArraySinglePrimitive == REC_ARRAY_SINGLE_PRIMITIVE && save_detail::kPrimInt32 == PT_INT32);
+
+// Reads the primitives of a stream for the scan; every read says false when the bytes run out.
+class Scanner {
+ public:
+  explicit Scanner(std::span<const uint8_t> bytes) : mData(bytes.data()), mSize(bytes.size()) {}
+
+  size_t Pos() const { return mPos; }
+  size_t Left() const { return mSize - mPos; }
+  bool Skip(size_t n) {
+    if (Left() < n) return false;
+    mPos += n;
+    return true;
+  }
+  bool U8(uint8_t& v) {
+    if (Left() < 1) return false;
+    v = mData[mPos++];
+    return true;
+  }
+  bool I32(int32_t& v) {
+    if (Left() < 4) return false;
+    v = save_detail::LoadI32(mData + mPos);
+    mPos += 4;
+    return true;
+  }
+  // A length prefix under the general reader's rules: at most five groups, the fifth no more
+  // than 0x07, the length no more than the bytes left after it.
+  bool LpsLength(uint32_t& len) {
+    len = 0;
+    for (int i = 0;; ++i) {
+      uint8_t b;
+      if (!U8(b)) return false;
+      if (i == 4 && b > 0x07) return false;
+      len |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
+      if ((b & 0x80) == 0) break;
+    }
+    return len <= Left();
+  }
+  bool Matches(const uint8_t* expected, size_t n) {
+    if (Left() < n || std::memcmp(mData + mPos, expected, n) != 0) return false;
+    mPos += n;
+    return true;
+  }
+
+ private:
+  const uint8_t* mData;
+  size_t mSize;
+  size_t mPos = 0;
+};
+
+bool Contains(const int32_t* ids, size_t n, int32_t id) {
+  for (size_t i = 0; i < n; ++i) {
+    if (ids[i] == id) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+void SaveSchema::BuildStreamHead() {
+  // Header, library record and the start of the class record as Encode writes them: the
+  // class record's description begins right after.
+  ByteWriter w;
+  w.U8(REC_HEADER);
+  w.I32(ROOT_ID);
+  w.I32(-1);
+  w.I32(1);
+  w.I32(0);
+  w.U8(REC_LIBRARY);
+  w.I32(LIBRARY_ID);
+  w.Lps(SaveFormat::kLibraryName);
+  w.U8(REC_CLASS_WITH_MEMBERS_AND_TYPES);
+  w.I32(ROOT_ID);
+  classBegin = w.Take().size();
+  // The whole stream of a record with this member list, as Encode writes it.
+  SaveObject object;
+  object.className = std::string(className);
+  for (const auto& [name, type] : members) {
+    object.names.emplace_back(name);
+    switch (type) {
+      case SaveMemberType::INT32: object.values.emplace_back(std::in_place_type<int32_t>); break;
+      case SaveMemberType::BOOLEAN: object.values.emplace_back(std::in_place_type<bool>); break;
+      case SaveMemberType::STRING: object.values.emplace_back(std::in_place_type<SaveString>); break;
+      case SaveMemberType::INT_ARRAY: object.values.emplace_back(std::in_place_type<IntArray>); break;
+    }
+  }
+  const std::vector<uint8_t> full = SaveFormat::Encode(object);
+  // Encode's stream: the same head, the description, the library id, then the default
+  // values (an Int32 takes four bytes, a Boolean or a null one) and the message end.
+  size_t tail = 1;
+  for (const auto& member : members) tail += member.second == SaveMemberType::INT32 ? 4 : 1;
+  streamHead.assign(full.begin(), full.end() - static_cast<std::ptrdiff_t>(tail));
+  classEnd = streamHead.size() - 4;
+}
+
+bool save_detail::ScanStream(std::span<const uint8_t> bytes, const SaveSchema& schema, StreamScan& scan) {
+  const size_t count = schema.members.size();
+  if (count > kMaxScannedMembers || schema.streamHead.empty()) return false;
+  Scanner r(bytes);
+  uint8_t rec;
+  int32_t rootId, word, libraryId;
+  uint32_t len;
+  // Header, version 1.0.
+  if (!r.U8(rec) || rec != REC_HEADER || !r.I32(rootId) || !r.Skip(4)) return false;
+  if (!r.I32(word) || word != 1 || !r.I32(word) || word != 0) return false;
+  // One library record, any id and name.
+  if (!r.U8(rec) || rec != REC_LIBRARY || !r.I32(libraryId) || !r.LpsLength(len) || !r.Skip(len)) return false;
+  // The class record of the root, naming the class, its members and their types exactly as
+  // Write does, in the library just declared.
+  if (!r.U8(rec) || rec != REC_CLASS_WITH_MEMBERS_AND_TYPES || !r.I32(word) || word != rootId) return false;
+  if (!r.Matches(schema.streamHead.data() + schema.classBegin, schema.classEnd - schema.classBegin)) return false;
+  if (!r.I32(word) || word != libraryId) return false;
+
+  // Member values. Strings inline under ids of their own; arrays as references to ids that
+  // no other member uses (a shared array or a reference to a string is left to the general
+  // reader).
+  std::array<int32_t, kMaxScannedMembers> stringIds, arrayIds;
+  std::array<size_t, kMaxScannedMembers> arrayMembers;
+  size_t strings = 0, arrays = 0;
+  for (size_t i = 0; i < count; ++i) {
+    MemberSource& source = scan.members[i];
+    source.offset = r.Pos();
+    switch (schema.members[i].second) {
+      case SaveMemberType::INT32:
+        if (!r.Skip(4)) return false;
+        break;
+      case SaveMemberType::BOOLEAN:
+        if (!r.Skip(1)) return false;
+        break;
+      case SaveMemberType::STRING: {
+        int32_t id;
+        if (!r.U8(rec)) return false;
+        if (rec == REC_OBJECT_NULL) {
+          source.count = -1;
+          break;
+        }
+        if (rec != REC_OBJECT_STRING || !r.I32(id) || id == rootId) return false;
+        if (Contains(stringIds.data(), strings, id) || Contains(arrayIds.data(), arrays, id)) return false;
+        stringIds[strings++] = id;
+        if (!r.LpsLength(len)) return false;
+        source.offset = r.Pos();
+        source.count = len;
+        if (!r.Skip(len)) return false;
+        break;
+      }
+      case SaveMemberType::INT_ARRAY: {
+        int32_t id;
+        if (!r.U8(rec)) return false;
+        if (rec == REC_OBJECT_NULL) {
+          source.count = -1;
+          break;
+        }
+        if (rec != REC_MEMBER_REFERENCE || !r.I32(id) || id == rootId) return false;
+        if (Contains(stringIds.data(), strings, id) || Contains(arrayIds.data(), arrays, id)) return false;
+        arrayIds[arrays] = id;
+        arrayMembers[arrays++] = i;
+        break;
+      }
+    }
+  }
+
+  // Int32 array records up to the message end; the first record of a referenced id is the
+  // member's value, any other is read past.
+  static_assert(kMaxScannedMembers <= 64, "one bit per array member");
+  uint64_t resolved = 0;
+  size_t unresolved = arrays;
+  for (;;) {
+    if (!r.U8(rec)) return false;
+    if (rec == REC_MESSAGE_END) break;
+    int32_t id, length;
+    uint8_t prim;
+    if (rec != REC_ARRAY_SINGLE_PRIMITIVE || !r.I32(id) || id == rootId) return false;
+    if (!r.I32(length) || !r.U8(prim) || prim != PT_INT32 || length < 0) return false;
+    const size_t valueBytes = static_cast<size_t>(length) * 4;
+    if (valueBytes > r.Left()) return false;
+    for (size_t k = 0; k < arrays; ++k) {
+      if (arrayIds[k] == id && !(resolved >> k & 1)) {
+        resolved |= uint64_t{1} << k;
+        --unresolved;
+        scan.members[arrayMembers[k]].offset = r.Pos();
+        scan.members[arrayMembers[k]].count = length;
+        break;
+      }
+    }
+    if (!r.Skip(valueBytes)) return false;
+  }
+  return unresolved == 0;
+}
+
+void save_detail::AssignSanitizedUtf8(std::string& out, std::string_view in) {
+  for (char c : in) {
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      SanitizeUtf8Into(in, out);
+      return;
+    }
+  }
+  out.assign(in);
+}
 
 std::string_view SaveMemberTypeName(SaveMemberType type) {
   switch (type) {
@@ -594,6 +801,49 @@ std::vector<uint8_t> SaveFormat::Encode(const SaveObject& object) {
 
 bool SaveFormat::Decode(std::span<const uint8_t> bytes, const SaveSchema* schema, SaveObject& out,
                         std::string& error) {
+  save_detail::StreamScan scan;
+  if (schema && save_detail::ScanStream(bytes, *schema, scan)) {
+    SaveObject object;
+    object.className = std::string(schema->className);
+    object.names.reserve(schema->members.size());
+    object.values.reserve(schema->members.size());
+    for (size_t i = 0; i < schema->members.size(); ++i) {
+      const save_detail::MemberSource& s = scan.members[i];
+      object.names.emplace_back(schema->members[i].first);
+      switch (schema->members[i].second) {
+        case SaveMemberType::INT32:
+          object.values.emplace_back(std::in_place_type<int32_t>, save_detail::LoadI32(bytes.data() + s.offset));
+          break;
+        case SaveMemberType::BOOLEAN:
+          object.values.emplace_back(std::in_place_type<bool>, bytes[s.offset] != 0);
+          break;
+        case SaveMemberType::STRING: {
+          SaveString& v = std::get<SaveString>(object.values.emplace_back(std::in_place_type<SaveString>));
+          if (s.count >= 0) {
+            v.emplace();
+            save_detail::AssignSanitizedUtf8(
+                *v, std::string_view(reinterpret_cast<const char*>(bytes.data() + s.offset), static_cast<size_t>(s.count)));
+          }
+          break;
+        }
+        case SaveMemberType::INT_ARRAY: {
+          IntArray& v = std::get<IntArray>(object.values.emplace_back(std::in_place_type<IntArray>));
+          if (s.count >= 0) {
+            v.emplace(static_cast<size_t>(s.count));
+            save_detail::LoadI32s(v->data(), bytes.data() + s.offset, v->size());
+          }
+          break;
+        }
+      }
+    }
+    out = std::move(object);
+    return true;
+  }
+  return DecodeGeneral(bytes, schema, out, error);
+}
+
+bool SaveFormat::DecodeGeneral(std::span<const uint8_t> bytes, const SaveSchema* schema, SaveObject& out,
+                               std::string& error) {
   Decoder d(bytes, schema);
   SaveObject object;
   if (!d.Run(object)) {
