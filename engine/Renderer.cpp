@@ -7,6 +7,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #define BF_RENDER_SSE2 1
+// Wider versions of the hottest loops for processors that have AVX2, chosen at run time.
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define BF_RENDER_AVX2 1
+#define BF_AVX2 __attribute__((target("avx2")))
+#endif
 #endif
 
 #include "engine/Font.h"
@@ -30,6 +36,27 @@
 
 namespace bf {
 
+namespace {
+
+inline uint32_t Load32(const uint8_t* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+inline void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
+
+// `n` pixels of one colour (its four bytes as a word).
+void FillPixels(uint8_t* dst, uint32_t word, size_t n) {
+  size_t i = 0;
+#if BF_RENDER_SSE2
+  const __m128i v = _mm_set1_epi32(static_cast<int>(word));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i * 4), v);
+#endif
+  for (; i < n; ++i) Store32(dst + i * 4, word);
+}
+
+}  // namespace
+
 void Framebuffer::Clear(Color c) {
   uint8_t r = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.f, 1.f) * 255));
   uint8_t g = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.f, 1.f) * 255));
@@ -37,8 +64,7 @@ void Framebuffer::Clear(Color c) {
   const uint8_t px[4] = {r, g, b, 255};
   uint32_t word;
   std::memcpy(&word, px, 4);
-  uint8_t* p = mPixels.data();
-  for (size_t i = 0; i < mPixels.size(); i += 4) std::memcpy(p + i, &word, 4);
+  FillPixels(mPixels.data(), word, mPixels.size() / 4);
 }
 
 uint32_t Framebuffer::At(int x, int y) const {
@@ -165,6 +191,50 @@ struct QuadMap {
   }
 };
 
+#if BF_RENDER_SSE2
+// QuadMap's formulas four pixels at a time (not for nine-slice frames): the same operations in
+// the same order, so the same numbers; a lane is drawn when its mask is all ones.
+struct QuadMap4 {
+  __m128 negEps, eps, zero, one, fill, sizeX, sizeY, sxs, sys, wF, hF;
+  __m128i lastCol;
+  bool fillH, fillV, fromRight, flip;
+  explicit QuadMap4(const QuadMap& q)
+      : negEps(_mm_set1_ps(-kEps)), eps(_mm_set1_ps(kEps)), zero(_mm_setzero_ps()), one(_mm_set1_ps(1.0f)),
+        fill(_mm_set1_ps(q.fillAmount)), sizeX(_mm_set1_ps(q.size.x)), sizeY(_mm_set1_ps(q.size.y)),
+        sxs(_mm_set1_ps(q.sxScale)), sys(_mm_set1_ps(q.syScale)), wF(_mm_set1_ps(static_cast<float>(q.srcW))),
+        hF(_mm_set1_ps(static_cast<float>(q.srcH))), lastCol(_mm_set1_epi32(q.srcW - 1)),
+        fillH(q.method == FillMethod::Horizontal), fillV(q.method == FillMethod::Vertical),
+        fromRight(q.origin != FillOrigin::LeftOrBottom), flip(q.flipX) {}
+  __m128 Across(__m128 u, __m128i& tx) const {
+    __m128 ok = _mm_cmpge_ps(u, negEps);
+    if (fillH) {
+      __m128 f = _mm_div_ps(u, sizeX);
+      if (fromRight) f = _mm_sub_ps(one, f);
+      ok = _mm_and_ps(ok, _mm_cmplt_ps(f, fill));
+    }
+    const __m128 sxf = _mm_add_ps(_mm_mul_ps(u, sxs), eps);
+    ok = _mm_and_ps(ok, _mm_and_ps(_mm_cmpge_ps(sxf, zero), _mm_cmplt_ps(sxf, wF)));
+    tx = _mm_cvttps_epi32(sxf);
+    if (flip) tx = _mm_sub_epi32(lastCol, tx);
+    return ok;
+  }
+  __m128 Down(__m128 v, __m128i& ty) const {
+    __m128 ok = _mm_cmpge_ps(v, negEps);
+    if (fillV) {
+      __m128 f = _mm_sub_ps(one, _mm_div_ps(v, sizeY));
+      if (fromRight) f = _mm_sub_ps(one, f);
+      ok = _mm_and_ps(ok, _mm_cmplt_ps(f, fill));
+    }
+    const __m128 syf = _mm_add_ps(_mm_mul_ps(v, sys), eps);
+    ok = _mm_and_ps(ok, _mm_and_ps(_mm_cmpge_ps(syf, zero), _mm_cmplt_ps(syf, hF)));
+    ty = _mm_cvttps_epi32(syf);
+    return ok;
+  }
+};
+
+inline __m128 Lanes(int first) { return _mm_cvtepi32_ps(_mm_setr_epi32(first, first + 1, first + 2, first + 3)); }
+#endif
+
 // How the picture's pixels reach the framebuffer.
 struct Paint {
   const uint8_t* texels = nullptr;  // the sheet's pixels, null for a plain rectangle
@@ -181,10 +251,16 @@ struct Paint {
 
 // The scratch lists of a quad: its drawn columns and rows with their picture offsets. Kept for
 // the thread's life and only ever grown, so a steady frame allocates nothing.
+// A stretched row's picture pixels are gathered once into `rowTex` and
+// reused by every framebuffer row that shows the same picture row.
 struct Scratch {
   std::vector<int> colX, colOff, rowY, rowOff;
+  std::vector<uint8_t> rowTex;
   void Fit(int w, int h) {
-    if (static_cast<int>(colX.size()) < w) colX.resize(w), colOff.resize(w);
+    if (static_cast<int>(colX.size()) < w) {
+      colX.resize(w), colOff.resize(w);
+      rowTex.resize(static_cast<size_t>(w) * 4);
+    }
     if (static_cast<int>(rowY.size()) < h) rowY.resize(h), rowOff.resize(h);
   }
 };
@@ -192,13 +268,6 @@ Scratch& TheScratch() {
   thread_local Scratch s;
   return s;
 }
-
-inline uint32_t Load32(const uint8_t* p) {
-  uint32_t v;
-  std::memcpy(&v, p, 4);
-  return v;
-}
-inline void Store32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 
 // ---- blending, pixel by pixel ----
 
@@ -270,12 +339,67 @@ inline __m128i BlendWhite4(__m128i s, __m128i d) {
 }
 #endif
 
+#if BF_RENDER_AVX2
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+
+// BlendWhite4 on eight pixels.
+BF_AVX2 inline __m256i BlendWhite8(__m256i s, __m256i d) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i k255 = _mm256_set1_epi16(255), k127 = _mm256_set1_epi16(127);
+  const __m256i kDiv = _mm256_set1_epi16(static_cast<short>(0x8081));
+  __m256i sl = _mm256_unpacklo_epi8(s, zero), sh = _mm256_unpackhi_epi8(s, zero);
+  __m256i dl = _mm256_unpacklo_epi8(d, zero), dh = _mm256_unpackhi_epi8(d, zero);
+  __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sl, 0xFF), 0xFF);
+  __m256i ah = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sh, 0xFF), 0xFF);
+  __m256i nl = _mm256_add_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(sl, al), _mm256_mullo_epi16(dl, _mm256_sub_epi16(k255, al))), k127);
+  __m256i nh = _mm256_add_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(sh, ah), _mm256_mullo_epi16(dh, _mm256_sub_epi16(k255, ah))), k127);
+  nl = _mm256_srli_epi16(_mm256_mulhi_epu16(nl, kDiv), 7);
+  nh = _mm256_srli_epi16(_mm256_mulhi_epu16(nh, kDiv), 7);
+  __m256i r = _mm256_packus_epi16(nl, nh);
+  const __m256i opacity = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  __m256i clear = _mm256_cmpeq_epi32(_mm256_and_si256(s, opacity), zero);
+  return _mm256_or_si256(r, _mm256_andnot_si256(clear, opacity));
+}
+
+// The eight-pixel part of WhiteSpan; returns how many pixels it drew.
+BF_AVX2 int WhiteSpan8(uint8_t* dst, const uint8_t* src, int n, int step) {
+  int i = 0;
+  if (step > 0) {
+    for (; i + 8 <= n; i += 8) {
+      __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i * 4));
+      __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i * 4));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i * 4), BlendWhite8(s, d));
+    }
+  } else {
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    for (; i + 8 <= n; i += 8) {
+      __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - (i + 7) * 4));
+      s = _mm256_permutevar8x32_epi32(s, reverse);
+      __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i * 4));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i * 4), BlendWhite8(s, d));
+    }
+  }
+  return i;
+}
+#endif
+
 // ---- blending, along a row ----
 
 // `n` picture pixels from `src`, one after the other (step +1) or mirrored (step -1, `src` is
 // the first one drawn), onto `n` framebuffer pixels from `dst`.
 void WhiteSpan(uint8_t* dst, const uint8_t* src, int n, int step) {
   int i = 0;
+#if BF_RENDER_AVX2
+  if (n >= 8 && HasAvx2()) i = WhiteSpan8(dst, src, n, step);
+#endif
 #if BF_RENDER_SSE2
   if (step > 0) {
     for (; i + 4 <= n; i += 4) {
@@ -297,7 +421,8 @@ void WhiteSpan(uint8_t* dst, const uint8_t* src, int n, int step) {
 
 void SolidSpan(uint8_t* dst, const uint8_t* src, int n, int step) {
   if (step > 0) {
-    std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+    if (n >= 16) std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+    else for (int i = 0; i < n; ++i) Store32(dst + i * 4, Load32(src + i * 4));
   } else {
     for (int i = 0; i < n; ++i) Store32(dst + i * 4, Load32(src - i * 4));
   }
@@ -326,20 +451,19 @@ void FloatSpan(uint8_t* dst, const uint8_t* src, int n, int step, const Paint& p
   }
 }
 
-// A row of picture pixels that follow one another: clear runs skipped, the rest by kind.
-void ContiguousRow(uint8_t* dst, int texel, int n, int step, const Paint& p) {
-  const uint8_t* src = p.texels + static_cast<size_t>(texel) * 4;
-  if (!p.runs) {
+// A row of picture pixels that follow one another (step +1) or mirrored (step -1): `src` is the
+// first one drawn and `lengths` (when known) its run lengths in the direction of the walk;
+// clear runs are skipped and the rest drawn by kind.
+void RunRow(uint8_t* dst, const uint8_t* src, const uint16_t* lengths, int n, int step, const Paint& p) {
+  if (!lengths) {
     if (p.plainWhite) WhiteSpan(dst, src, n, step);
     else FloatSpan(dst, src, n, step, p);
     return;
   }
-  const uint16_t* lengths = step > 0 ? p.runs->forward.data() : p.runs->backward.data();
   int i = 0;
   while (i < n) {
-    const int at = texel + step * i;
-    const uint8_t* t = p.texels + static_cast<size_t>(at) * 4;
-    const int len = std::min<int>(lengths[at], n - i);
+    const uint8_t* t = src + step * i * 4;
+    const int len = std::min<int>(lengths[step * i], n - i);
     const PixelKind kind = KindOfOpacity(t[3]);
     if (kind != PixelKind::Clear) {
       if (!p.plainWhite) FloatSpan(dst + i * 4, t, len, step, p);
@@ -404,8 +528,7 @@ void GatherRow(uint8_t* row, const int* colX, const int* colOff, int n, int texR
 void PlainRow(uint8_t* row, const int* colX, int n, bool contiguous, const Paint& p) {
   if (p.plainSolid) {
     if (contiguous) {
-      uint8_t* d = row + colX[0] * 4;
-      for (int k = 0; k < n; ++k) Store32(d + k * 4, p.plainWord);
+      FillPixels(row + colX[0] * 4, p.plainWord, static_cast<size_t>(n));
     } else {
       for (int k = 0; k < n; ++k) Store32(row + colX[k] * 4, p.plainWord);
     }
@@ -420,13 +543,60 @@ void PlainRow(uint8_t* row, const int* colX, int n, bool contiguous, const Paint
   }
 }
 
-void DrawRow(uint8_t* row, const int* colX, const int* colOff, int n, int texRow, bool contiguous, int step,
-             const Paint& p) {
-  if (n <= 0) return;
-  if (!p.texels) PlainRow(row, colX, n, contiguous, p);
-  else if (contiguous) ContiguousRow(row + colX[0] * 4, texRow + colOff[0], n, step, p);
-  else GatherRow(row, colX, colOff, n, texRow, p);
+#if BF_RENDER_AVX2
+// One row of a turned, untinted, opaque quad, eight pixels at a time from `x` while eight fit
+// before `xb`: QuadMap4's formulas on eight lanes, the picture pixels fetched in one gather (a
+// lane that is not drawn reads as clear). Returns where it stopped.
+BF_AVX2 int TurnedWhite8(uint8_t* row, int x, int xb, const Affine& inv, float cy, float halfW, const QuadMap& q,
+                         const uint8_t* texels, int imgW, int srcX, int srcY) {
+  const __m256 ia = _mm256_set1_ps(inv.a), ib = _mm256_set1_ps(inv.b);
+  const __m256 kc = _mm256_set1_ps(inv.c * cy), kd = _mm256_set1_ps(inv.d * cy);
+  const __m256 itx = _mm256_set1_ps(inv.tx), ity = _mm256_set1_ps(inv.ty);
+  const __m256 hx = _mm256_set1_ps(q.size.x * 0.5f), hy = _mm256_set1_ps(q.size.y * 0.5f);
+  const __m256 half = _mm256_set1_ps(0.5f), fbHalfW = _mm256_set1_ps(halfW);
+  const __m256 negEps = _mm256_set1_ps(-kEps), eps = _mm256_set1_ps(kEps), zero = _mm256_setzero_ps();
+  const __m256 one = _mm256_set1_ps(1.0f), fill = _mm256_set1_ps(q.fillAmount);
+  const __m256 sizeX = _mm256_set1_ps(q.size.x), sizeY = _mm256_set1_ps(q.size.y);
+  const __m256 sxs = _mm256_set1_ps(q.sxScale), sys = _mm256_set1_ps(q.syScale);
+  const __m256 wF = _mm256_set1_ps(static_cast<float>(q.srcW)), hF = _mm256_set1_ps(static_cast<float>(q.srcH));
+  const __m256i lastCol = _mm256_set1_epi32(q.srcW - 1), rowWidth = _mm256_set1_epi32(imgW);
+  const __m256i firstRow = _mm256_set1_epi32(srcY), firstCol = _mm256_set1_epi32(srcX);
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const bool fromRight = q.origin != FillOrigin::LeftOrBottom;
+  const int* base = reinterpret_cast<const int*>(texels);
+  for (; x + 8 <= xb; x += 8) {
+    const __m256 xs = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), steps));
+    const __m256 cx = _mm256_sub_ps(_mm256_add_ps(xs, half), fbHalfW);
+    const __m256 u = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ia, cx), kc), itx), hx);
+    const __m256 v = _mm256_sub_ps(hy, _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ib, cx), kd), ity));
+    __m256 ok = _mm256_and_ps(_mm256_cmp_ps(u, negEps, _CMP_GE_OQ), _mm256_cmp_ps(v, negEps, _CMP_GE_OQ));
+    if (q.method == FillMethod::Horizontal) {
+      __m256 f = _mm256_div_ps(u, sizeX);
+      if (fromRight) f = _mm256_sub_ps(one, f);
+      ok = _mm256_and_ps(ok, _mm256_cmp_ps(f, fill, _CMP_LT_OQ));
+    } else if (q.method == FillMethod::Vertical) {
+      __m256 f = _mm256_sub_ps(one, _mm256_div_ps(v, sizeY));
+      if (fromRight) f = _mm256_sub_ps(one, f);
+      ok = _mm256_and_ps(ok, _mm256_cmp_ps(f, fill, _CMP_LT_OQ));
+    }
+    const __m256 sxf = _mm256_add_ps(_mm256_mul_ps(u, sxs), eps);
+    const __m256 syf = _mm256_add_ps(_mm256_mul_ps(v, sys), eps);
+    ok = _mm256_and_ps(ok, _mm256_and_ps(_mm256_cmp_ps(sxf, zero, _CMP_GE_OQ), _mm256_cmp_ps(sxf, wF, _CMP_LT_OQ)));
+    ok = _mm256_and_ps(ok, _mm256_and_ps(_mm256_cmp_ps(syf, zero, _CMP_GE_OQ), _mm256_cmp_ps(syf, hF, _CMP_LT_OQ)));
+    if (_mm256_testz_ps(ok, ok)) continue;
+    __m256i tx = _mm256_cvttps_epi32(sxf);
+    if (q.flipX) tx = _mm256_sub_epi32(lastCol, tx);
+    const __m256i ty = _mm256_cvttps_epi32(syf);
+    const __m256i idx =
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_add_epi32(ty, firstRow), rowWidth), _mm256_add_epi32(firstCol, tx));
+    const __m256i s = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, idx, _mm256_castps_si256(ok), 4);
+    uint8_t* d = row + x * 4;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
+                        BlendWhite8(s, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d))));
+  }
+  return x;
 }
+#endif
 
 // Whether the drawn columns are side by side and take picture pixels one after the other
 // (step +1) or mirrored (step -1).
@@ -633,6 +803,12 @@ void Renderer::DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX
   const bool finite = Finite(inv);
   const bool upright = finite && inv.b == 0.0f && inv.c == 0.0f;
   const bool rightAngle = finite && inv.a == 0.0f && inv.d == 0.0f;
+#if BF_RENDER_SSE2
+  const QuadMap4 q4(q);
+  const __m128 half = _mm_set1_ps(0.5f), fbHalfW = _mm_set1_ps(halfW), fbHalfH = _mm_set1_ps(halfH);
+  const __m128 hx = _mm_set1_ps(size.x * 0.5f), hy = _mm_set1_ps(size.y * 0.5f);
+  alignas(16) int lane[4];
+#endif
   if (upright || rightAngle) {
     // Each framebuffer column decides one quad coordinate and each row the other: the cross
     // term of the inverse is an exact zero, so a representative row or column gives the very
@@ -640,7 +816,34 @@ void Renderer::DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX
     const float cx0 = (r.x0 + 0.5f) - halfW;
     const float cy0 = halfH - (r.y0 + 0.5f);
     int nc = 0, nr = 0;
-    for (int x = r.x0; x < r.x1; ++x) {
+    int x = r.x0, y = r.y0;
+#if BF_RENDER_SSE2
+    if (upright && !q.sliced) {
+      const __m128 ia = _mm_set1_ps(inv.a), kc = _mm_set1_ps(inv.c * cy0), itx = _mm_set1_ps(inv.tx);
+      for (; x + 4 <= r.x1; x += 4) {
+        const __m128 cx = _mm_sub_ps(_mm_add_ps(Lanes(x), half), fbHalfW);
+        const __m128 u = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(ia, cx), kc), itx), hx);
+        __m128i tx;
+        const int mask = _mm_movemask_ps(q4.Across(u, tx));
+        if (!mask) continue;
+        _mm_store_si128(reinterpret_cast<__m128i*>(lane), tx);
+        for (int l = 0; l < 4; ++l)
+          if (mask & (1 << l)) colX[nc] = x + l, colOff[nc] = srcX + lane[l], ++nc;
+      }
+      const __m128 kb = _mm_set1_ps(inv.b * cx0), id = _mm_set1_ps(inv.d), ity = _mm_set1_ps(inv.ty);
+      for (; y + 4 <= r.y1; y += 4) {
+        const __m128 cy = _mm_sub_ps(fbHalfH, _mm_add_ps(Lanes(y), half));
+        const __m128 v = _mm_sub_ps(hy, _mm_add_ps(_mm_add_ps(kb, _mm_mul_ps(id, cy)), ity));
+        __m128i ty;
+        const int mask = _mm_movemask_ps(q4.Down(v, ty));
+        if (!mask) continue;
+        _mm_store_si128(reinterpret_cast<__m128i*>(lane), ty);
+        for (int l = 0; l < 4; ++l)
+          if (mask & (1 << l)) rowY[nr] = y + l, rowOff[nr] = (srcY + lane[l]) * imgW, ++nr;
+      }
+    }
+#endif
+    for (; x < r.x1; ++x) {
       const float cx = (x + 0.5f) - halfW;
       int off;
       if (upright) {
@@ -656,7 +859,7 @@ void Renderer::DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX
       colX[nc] = x, colOff[nc] = off, ++nc;
     }
     if (nc == 0) return;
-    for (int y = r.y0; y < r.y1; ++y) {
+    for (; y < r.y1; ++y) {
       const float cy = halfH - (y + 0.5f);
       int off;
       if (upright) {
@@ -671,68 +874,130 @@ void Renderer::DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX
       if (off < 0) continue;
       rowY[nr] = y, rowOff[nr] = off, ++nr;
     }
+    if (nr == 0) return;
     int step = 1;
     const bool contiguous = Contiguous(colX, colOff, nc, step);
-    for (int j = 0; j < nr; ++j)
-      DrawRow(px + rowY[j] * stride, colX, colOff, nc, rowOff[j], contiguous, step, p);
+    const bool sideBySide = colX[nc - 1] - colX[0] == nc - 1;
+    if (!p.texels) {
+      for (int j = 0; j < nr; ++j) PlainRow(px + rowY[j] * stride, colX, nc, sideBySide, p);
+    } else if (contiguous) {
+      // Picture pixels one after the other: straight from the sheet, with its runs.
+      const uint16_t* lengths = p.runs ? (step > 0 ? p.runs->forward.data() : p.runs->backward.data()) : nullptr;
+      for (int j = 0; j < nr; ++j) {
+        const int texel = rowOff[j] + colOff[0];
+        RunRow(px + rowY[j] * stride + colX[0] * 4, p.texels + static_cast<size_t>(texel) * 4,
+               lengths ? lengths + texel : nullptr, nc, step, p);
+      }
+    } else if (sideBySide) {
+      // Stretched: each picture row is gathered once for all the framebuffer rows that show
+      // it; a gathered row that is all clear is skipped and one that is all solid copied.
+      uint8_t* tex = sc.rowTex.data();
+      int gathered = -1;
+      unsigned anyOpacity = 0, allOpacity = 255;
+      for (int j = 0; j < nr; ++j) {
+        if (j == 0 || rowOff[j] != gathered) {
+          gathered = rowOff[j];
+          const uint8_t* from = p.texels + static_cast<size_t>(gathered) * 4;
+          anyOpacity = 0, allOpacity = 255;
+          for (int k = 0; k < nc; ++k) {
+            const uint8_t* t = from + colOff[k] * 4;
+            Store32(tex + k * 4, Load32(t));
+            anyOpacity |= t[3], allOpacity &= t[3];
+          }
+        }
+        if (anyOpacity == 0) continue;
+        uint8_t* dst = px + rowY[j] * stride + colX[0] * 4;
+        if (allOpacity == 255 && p.plainWhite) SolidSpan(dst, tex, nc, 1);
+        else RunRow(dst, tex, nullptr, nc, 1, p);
+      }
+    } else {
+      for (int j = 0; j < nr; ++j) GatherRow(px + rowY[j] * stride, colX, colOff, nc, rowOff[j], p);
+    }
     return;
   }
 
-  // Turned by another angle: every pixel maps on its own.
+  // Turned by another angle: every pixel maps on its own. Along a row each test is monotone
+  // (u and v move one way, and rounding keeps their order), so the drawn pixels of a row are
+  // one stretch; the stretch is bracketed from the exact lines, a little wide, and the exact
+  // formulas are only worked out inside.
+  // The margin covers the rounding of the single-precision formulas many times over.
+  const double reach = std::max(std::fabs(r.x0 + 0.5 - halfW), std::fabs(r.x1 + 0.5 - halfW));
+  const double height = std::max(std::fabs(halfH - (r.y0 + 0.5)), std::fabs(halfH - (r.y1 + 0.5)));
+  const double mag = (std::fabs(inv.a) + std::fabs(inv.b)) * reach + (std::fabs(inv.c) + std::fabs(inv.d)) * height +
+                     std::fabs(inv.tx) + std::fabs(inv.ty) + size.x + size.y;
+  const double margin = 1.0 + mag * 1e-5;
+  const double uLo = -margin, uHi = size.x + margin;
+  const double vLo = -margin, vHi = size.y + margin;
   for (int y = r.y0; y < r.y1; ++y) {
     const float cy = halfH - (y + 0.5f);
+    int xa = r.x0, xb = r.x1;
+    if (finite) {
+      // u(x) = du * x + u0 and v(x) = dv * x + v0 in exact arithmetic.
+      const double du = inv.a, dv = -static_cast<double>(inv.b);
+      const double u0 = inv.a * (0.5 - halfW) + static_cast<double>(inv.c) * cy + inv.tx + size.x * 0.5;
+      const double v0 = size.y * 0.5 - (inv.b * (0.5 - halfW) + static_cast<double>(inv.d) * cy + inv.ty);
+      double lo = r.x0 - 2.0, hi = r.x1 + 2.0;
+      auto narrow = [&](double d, double o, double a, double b) {
+        if (d == 0.0) {
+          if (o < a || o > b) lo = hi + 1;
+          return;
+        }
+        double e0 = (a - o) / d, e1 = (b - o) / d;
+        if (e0 > e1) std::swap(e0, e1);
+        lo = std::max(lo, e0);
+        hi = std::min(hi, e1);
+      };
+      narrow(du, u0, uLo, uHi);
+      narrow(dv, v0, vLo, vHi);
+      if (!(lo <= hi)) continue;
+      xa = std::max(r.x0, static_cast<int>(std::floor(lo)) - 1);
+      xb = std::min(r.x1, static_cast<int>(std::ceil(hi)) + 2);
+      if (xa >= xb) continue;
+    }
+    uint8_t* row = px + y * stride;
     int nc = 0;
-    int x = r.x0;
+    int x = xa;
+#if BF_RENDER_AVX2
+    if (finite && !q.sliced && p.plainWhite && HasAvx2())
+      x = TurnedWhite8(row, x, xb, inv, cy, halfW, q, p.texels, imgW, srcX, srcY);
+#endif
 #if BF_RENDER_SSE2
     if (finite && !q.sliced) {
       const __m128 ia = _mm_set1_ps(inv.a), ib = _mm_set1_ps(inv.b);
       const __m128 kc = _mm_set1_ps(inv.c * cy), kd = _mm_set1_ps(inv.d * cy);
       const __m128 itx = _mm_set1_ps(inv.tx), ity = _mm_set1_ps(inv.ty);
-      const __m128 hx = _mm_set1_ps(size.x * 0.5f), hy = _mm_set1_ps(size.y * 0.5f);
-      const __m128 sizeX = _mm_set1_ps(size.x), sizeY = _mm_set1_ps(size.y);
-      const __m128 negEps = _mm_set1_ps(-kEps), eps = _mm_set1_ps(kEps);
-      const __m128 one = _mm_set1_ps(1.0f), fill = _mm_set1_ps(fillAmount);
-      const __m128 sxs = _mm_set1_ps(q.sxScale), sys = _mm_set1_ps(q.syScale);
-      const __m128 wF = _mm_set1_ps(static_cast<float>(srcW)), hF = _mm_set1_ps(static_cast<float>(srcH));
-      const __m128 zero = _mm_setzero_ps();
-      const __m128 half = _mm_set1_ps(0.5f), fbHalfW = _mm_set1_ps(halfW);
-      const bool fromRight = origin != FillOrigin::LeftOrBottom;
-      for (; x + 4 <= r.x1; x += 4) {
-        const __m128 xs = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
-        const __m128 cx = _mm_sub_ps(_mm_add_ps(xs, half), fbHalfW);
-        const __m128 lx = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ia, cx), kc), itx);
-        const __m128 ly = _mm_add_ps(_mm_add_ps(_mm_mul_ps(ib, cx), kd), ity);
-        const __m128 u = _mm_add_ps(lx, hx);
-        const __m128 v = _mm_sub_ps(hy, ly);
-        __m128 ok = _mm_and_ps(_mm_cmpge_ps(u, negEps), _mm_cmpge_ps(v, negEps));
-        if (method == FillMethod::Horizontal) {
-          __m128 f = _mm_div_ps(u, sizeX);
-          if (fromRight) f = _mm_sub_ps(one, f);
-          ok = _mm_and_ps(ok, _mm_cmplt_ps(f, fill));
-        } else if (method == FillMethod::Vertical) {
-          __m128 f = _mm_sub_ps(one, _mm_div_ps(v, sizeY));
-          if (fromRight) f = _mm_sub_ps(one, f);
-          ok = _mm_and_ps(ok, _mm_cmplt_ps(f, fill));
-        }
-        const __m128 sxf = _mm_add_ps(_mm_mul_ps(u, sxs), eps);
-        const __m128 syf = _mm_add_ps(_mm_mul_ps(v, sys), eps);
-        ok = _mm_and_ps(ok, _mm_and_ps(_mm_cmpge_ps(sxf, zero), _mm_cmplt_ps(sxf, wF)));
-        ok = _mm_and_ps(ok, _mm_and_ps(_mm_cmpge_ps(syf, zero), _mm_cmplt_ps(syf, hF)));
-        const int mask = _mm_movemask_ps(ok);
+      alignas(16) int txs[4], tys[4];
+      for (; x + 4 <= xb; x += 4) {
+        const __m128 cx = _mm_sub_ps(_mm_add_ps(Lanes(x), half), fbHalfW);
+        const __m128 u = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(ia, cx), kc), itx), hx);
+        const __m128 v = _mm_sub_ps(hy, _mm_add_ps(_mm_add_ps(_mm_mul_ps(ib, cx), kd), ity));
+        __m128i tx, ty;
+        const __m128 okU = q4.Across(u, tx);
+        const int mask = _mm_movemask_ps(_mm_and_ps(okU, q4.Down(v, ty)));
         if (!mask) continue;
-        alignas(16) int txs[4], tys[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(txs), _mm_cvttps_epi32(sxf));
-        _mm_store_si128(reinterpret_cast<__m128i*>(tys), _mm_cvttps_epi32(syf));
-        for (int l = 0; l < 4; ++l) {
-          if (!(mask & (1 << l))) continue;
-          int tx = txs[l];
-          if (flipX) tx = srcW - 1 - tx;
-          colX[nc] = x + l, colOff[nc] = (srcY + tys[l]) * imgW + srcX + tx, ++nc;
+        _mm_store_si128(reinterpret_cast<__m128i*>(txs), tx);
+        _mm_store_si128(reinterpret_cast<__m128i*>(tys), ty);
+        if (p.plainWhite) {
+          // Straight into the framebuffer: a lane that is not drawn reads as a clear pixel,
+          // which leaves its framebuffer pixel as it was.
+          uint32_t t[4];
+          for (int l = 0; l < 4; ++l)
+            t[l] = (mask & (1 << l))
+                       ? Load32(p.texels + (static_cast<size_t>(srcY + tys[l]) * imgW + srcX + txs[l]) * 4)
+                       : 0;
+          const __m128i s = _mm_setr_epi32(static_cast<int>(t[0]), static_cast<int>(t[1]), static_cast<int>(t[2]),
+                                           static_cast<int>(t[3]));
+          uint8_t* d = row + x * 4;
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
+                           BlendWhite4(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(d))));
+          continue;
         }
+        for (int l = 0; l < 4; ++l)
+          if (mask & (1 << l)) colX[nc] = x + l, colOff[nc] = (srcY + tys[l]) * imgW + srcX + txs[l], ++nc;
       }
     }
 #endif
-    for (; x < r.x1; ++x) {
+    for (; x < xb; ++x) {
       const float cx = (x + 0.5f) - halfW;
       const float lx = inv.a * cx + inv.c * cy + inv.tx;
       const float ly = inv.b * cx + inv.d * cy + inv.ty;
@@ -743,7 +1008,6 @@ void Renderer::DrawQuad(const Affine& m, Vec2 size, const Sheet* sheet, int srcX
       colX[nc] = x, colOff[nc] = (srcY + ty) * imgW + srcX + tx, ++nc;
     }
     if (nc == 0) continue;
-    uint8_t* row = px + y * stride;
     if (!p.texels) PlainRow(row, colX, nc, false, p);
     else GatherRow(row, colX, colOff, nc, 0, p);
   }
