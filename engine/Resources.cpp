@@ -55,6 +55,7 @@ const Sheet* Resources::AddSheet(const std::string& resourcePath, RgbaImage imag
   sheet->columns = sheet->cellW > 0 ? image.width / sheet->cellW : 0;
   sheet->rows = sheet->cellH > 0 ? image.height / sheet->cellH : 0;
   sheet->image = std::move(image);
+  sheet->runs = PrepareSheetRuns(sheet->image);
   TheCache().missing.erase(resourcePath);
   return sheet;
 }

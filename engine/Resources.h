@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Png.h"
+#include "engine/SheetRuns.h"
 
 namespace bf {
 
@@ -15,6 +16,10 @@ struct Sheet {
   RgbaImage image;
   int cellW = 0, cellH = 0;
   int columns = 0, rows = 0;
+  // Clear, solid and partial runs of `image`, made when the sheet is added (see SheetRuns.h);
+  // a sheet put together by hand has none and is drawn pixel by pixel, just as exactly. To
+  // change the pixels of an added sheet, add it again (the runs are made anew).
+  std::shared_ptr<const SheetRuns> runs;
   int Count() const { return columns * rows; }
   // Whether the cell has at least one pixel that is not fully transparent.
   bool CellHasPixels(int index) const;
