@@ -414,6 +414,9 @@ TEST_F(Shop, AVisitWalkedByTheHeroIsPaidForCountedAndSaved) {
   // The emptied shelf does not open the menu again while the hero stands at it.
   EXPECT_FALSE(Menus().IsOpenMenu());
   EXPECT_EQ(Shelf(0).GetGoodsType(), ObjShelf::ZERO);
+  // Sold: the stand shows its card, the others still stand stocked.
+  EXPECT_EQ(Shelf(0).IMG_STAND->image->picture.index, ObjShelf::SOLD_PIC);
+  EXPECT_EQ(Shelf(1).IMG_STAND->image->picture.index, ObjShelf::STAND_PIC);
 
   // On to floor 2, past the other shelves (each opens the menu as the hero goes by).
   runner.TouchDown(kRightThumb);
