@@ -44,8 +44,8 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mField = root.CreateChild("FIELD");
   mField->position = {0, FIELD_GROUND_Y};
   mBackground.Build(mField->CreateChild("BACKGROUND"));
-  mCampSite = mField->CreateChild("CAMP_SITE");
-  mCampSite->SetActive(false);
+  mCampSite.Build(mField, glyph);
+  mShelves.Build(mField->CreateChild("SHELVES"));
   mMonsters.Build(mField->CreateChild("MONSTERS"));
   mPet.Build(mField->CreateChild("PET"), "OBJ_PET");
   mHero.Build(mField->CreateChild("HERO"));
@@ -81,6 +81,7 @@ MainScene::MainScene() : bf::Scene("MainScene") {
 
   // Wiring.
   mMonsters.TOP_MENU_MANAGER = &mMenus;
+  mShelves.TOP_MENU_MANAGER = &mMenus;
   mMonsters.EFFECT_MANAGER = &mEffects;
   mMonsters.COIN_MANAGER = &mCoins;
   mMonsters.DMG_LBL_MANAGER = &mLabels;
@@ -117,9 +118,10 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mWorld.DMG_LBL_MANAGER = &mLabels;
   mWorld.HERO_MANAGER = &mHeroManager;
   mWorld.MNS_MANAGER = &mMonsters;
+  mWorld.SHELF_MANAGER = &mShelves;
   mWorld.EFFECT_MANAGER = &mEffects;
   mWorld.BACKGROUND = &mBackground;
-  mWorld.CAMP_SITE = mCampSite;
+  mWorld.CAMP_SITE = &mCampSite;
   mWorld.FIELD_ROOT = mField;
   mWorld.mFieldRootPos = mField->position;
 
@@ -156,6 +158,8 @@ void MainScene::Update(float deltaTime) {
   // The boards animate on their own, whatever the world and the state machine do.
   if (mStatusBoard) mStatusBoard->Tick(deltaTime);
   if (mWarningBoard.IsShown()) mWarningBoard.UpdateWarningBoard(deltaTime);
+  // The camp's taxi and fire run on the frame clock too (also during a hit-stop).
+  mCampSite.UpdateCampSite(deltaTime);
   mAutoButton.UpdateAutoInputButton(deltaTime);
 }
 

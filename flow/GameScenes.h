@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/field/AutoInputButton.h"
+#include "battle/field/CampSite.h"
 #include "battle/field/CoinManager.h"
 #include "battle/field/DamageLabelManager.h"
 #include "battle/field/EffectManager.h"
@@ -12,6 +13,7 @@
 #include "battle/field/MonsterManager.h"
 #include "battle/field/ObjHero.h"
 #include "battle/field/ObjMonster.h"
+#include "battle/field/ShelfManager.h"
 #include "engine/Engine.h"
 #include "flow/Background.h"
 #include "flow/GameStateManager.h"
@@ -67,6 +69,8 @@ class MainScene : public bf::Scene {
   EndingWindow mEndingWindow;
   Background mBackground;
   MonsterManager mMonsters;
+  ShelfManager mShelves;
+  CampSite mCampSite;
   ObjHero mHero;
   ObjMonster mPet;
   HeroManager mHeroManager;
@@ -80,7 +84,6 @@ class MainScene : public bf::Scene {
   std::unique_ptr<CurrentEquipBoard> mCurrentEquipBoard;
 
   bf::Node* mField = nullptr;
-  bf::Node* mCampSite = nullptr;
   bf::Node* mTopGroup = nullptr;
   bf::Node* mBottomGroup = nullptr;
   bf::Node* mCurtain = nullptr;

@@ -3,10 +3,12 @@
 #include "battle/HeroStatusData.h"
 #include "battle/RandomManager.h"
 #include "battle/field/AutoInputButton.h"
+#include "battle/field/CampSite.h"
 #include "battle/field/DamageLabelManager.h"
 #include "battle/field/EffectManager.h"
 #include "battle/field/HeroManager.h"
 #include "battle/field/MonsterManager.h"
+#include "battle/field/ShelfManager.h"
 #include "data/GameConst.h"
 #include "data/JobId.h"
 #include "data/StageBgmId.h"
@@ -20,6 +22,7 @@ void WorldManager::InitWorldManager() {
   if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->InitDamageLabelManager();
   if (HERO_MANAGER) HERO_MANAGER->InitHeroManager();
   if (MNS_MANAGER) MNS_MANAGER->InitMonsterManager();
+  if (SHELF_MANAGER) SHELF_MANAGER->InitShelfManager(0, 0);
   if (EFFECT_MANAGER) EFFECT_MANAGER->InitEffectManager();
   if (COIN_MANAGER) COIN_MANAGER->InitCoinManager();
   Global& g = Global::Instance();
@@ -82,7 +85,7 @@ void WorldManager::EnterFloor(int floor, int enterDir) {
 
   AudioManager& audio = AudioManager::Instance();
   const bool mnsLeftFlg = hero ? !hero->IsLeft() : true;
-  int32_t wall = 0, land = 0, deco = 0;
+  int32_t wall = 0, land = 0, deco = 0, shelfNum = 0;
   switch (mCurrentFieldId) {
     case FieldId::CAVE:
     case FieldId::BOSS: {
@@ -106,6 +109,7 @@ void WorldManager::EnterFloor(int floor, int enterDir) {
       if (MNS_MANAGER) MNS_MANAGER->InitMonsterManager();
       audio.PlayBgm(SoundId::BGM_SHOP, true);
       wall = 1, land = 1, deco = 0;
+      shelfNum = 3 + st.GetSkillLevel(JobId::PALADIN) + st.GetSkillLevel(JobId::DARKKNIGHT);
       share.ResetDistanceToShop();
       if (panel && panel->IsAutoInput() && system.IsAutoMoveStopAtShop() && AUTO_INPUT_BUTTON)
         AUTO_INPUT_BUTTON->BtnAction();
@@ -130,9 +134,11 @@ void WorldManager::EnterFloor(int floor, int enterDir) {
       break;
   }
   if (BACKGROUND) BACKGROUND->InitBackground(wall, land, deco);
-  // The shop's shelves and the camp's scenery come with the camp; until then both floors are
-  // plain floors.
-  if (CAMP_SITE) CAMP_SITE->SetActive(mCurrentFieldId == FieldId::CAMP);
+  if (SHELF_MANAGER) SHELF_MANAGER->InitShelfManager(floor, shelfNum);
+  if (CAMP_SITE) {
+    CAMP_SITE->ShowCampSite(mCurrentFieldId == FieldId::CAMP);
+    if (mCurrentFieldId == FieldId::CAMP) CAMP_SITE->InitCampSite(system.GetKingsCoin());
+  }
 }
 
 void WorldManager::RequestReview() {
@@ -162,10 +168,15 @@ void WorldManager::UpdateWorldManager(float deltaTime) {
   if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->UpdateDamageLabelManager(deltaTime);
   if (HERO_MANAGER) HERO_MANAGER->UpdateHeroManager(deltaTime);
   if (MNS_MANAGER) MNS_MANAGER->UpdateMonsterManager(deltaTime);
+  if (SHELF_MANAGER) SHELF_MANAGER->UpdateShelfManager(deltaTime);
   if (EFFECT_MANAGER) EFFECT_MANAGER->UpdateEffectManager(deltaTime);
   if (COIN_MANAGER) COIN_MANAGER->UpdateCoinManager(deltaTime);
   ObjHero* hero = HERO_MANAGER ? HERO_MANAGER->OBJ_HERO : nullptr;
-  if (mCurrentFieldId != FieldId::SHOP && hero && MNS_MANAGER && !hero->IsMuteki()) MNS_MANAGER->HeroDamageCheck(hero);
+  if (mCurrentFieldId == FieldId::SHOP) {
+    if (hero && SHELF_MANAGER) SHELF_MANAGER->BrowsingCheck(hero->GetPosX());
+  } else if (hero && MNS_MANAGER && !hero->IsMuteki()) {
+    MNS_MANAGER->HeroDamageCheck(hero);
+  }
 }
 
 void WorldManager::UpdateWorldManagerBySec() {

@@ -15,6 +15,8 @@ class TopInfo;
 class DamageLabelManager;
 class HeroManager;
 class MonsterManager;
+class ShelfManager;
+class CampSite;
 class EffectManager;
 class Background;
 class InputPanel;
@@ -35,9 +37,10 @@ class WorldManager {
   DamageLabelManager* DMG_LBL_MANAGER = nullptr;
   HeroManager* HERO_MANAGER = nullptr;
   MonsterManager* MNS_MANAGER = nullptr;
+  ShelfManager* SHELF_MANAGER = nullptr;
   EffectManager* EFFECT_MANAGER = nullptr;
   Background* BACKGROUND = nullptr;
-  bf::Node* CAMP_SITE = nullptr;
+  CampSite* CAMP_SITE = nullptr;
   // The node the shake moves.
   bf::Node* FIELD_ROOT = nullptr;
 

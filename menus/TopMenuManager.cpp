@@ -1,6 +1,7 @@
 #include "menus/TopMenuManager.h"
 
 #include "battle/MonsterStatusData.h"
+#include "battle/field/ObjShelf.h"
 #include "data/SoundId.h"
 #include "engine/Log.h"
 #include "menus/ReviewBoard.h"
@@ -69,6 +70,8 @@ void TopMenuManager::Build(bf::Node* parent, const bf::Node* glyph, bf::Node* bo
   TM_STATUS_POINT->OBJ_HERO = OBJ_HERO;
   TM_STATUS_POINT->STATUS_BOARD = STATUS_BOARD;
   TM_INPUT_EDIT->INPUT_PANEL = INPUT_PANEL;
+  TM_SHOP->OBJ_HERO = OBJ_HERO;
+  TM_SHOP->STATUS_BOARD = STATUS_BOARD;
   TM_GIVE_UP->GAME_STATE_MANAGER = GAME_STATE_MANAGER;
   TM_GO_TITLE->MAIN_SCENE_MANAGER = MAIN_SCENE_MANAGER;
   for (TopMenuBase* m : AllMenus()) {
@@ -199,6 +202,11 @@ void TopMenuManager::OpenShopMenuByGoodsType(ObjShelf* shelf, int32_t goodsType)
     CURRENT_EQUIP_BOARD->OpenCurrentShieldBoard(st);
 }
 
+void TopMenuManager::OpenShopMenuByShelf(ObjShelf* shelf) {
+  Note("OpenShopMenuByShelf");
+  OpenShopMenuByGoodsType(shelf, shelf ? static_cast<int32_t>(shelf->GetGoodsType()) : GOODS_ZERO);
+}
+
 void TopMenuManager::OpenDataMenu() { ChangeMenu(TM_DATA_MENU); }
 void TopMenuManager::OpenGiveUpMenu() { ChangeMenu(TM_GIVE_UP); }
 void TopMenuManager::OpenSoundEditMenu() { ChangeMenu(TM_SOUND_EDIT); }
@@ -289,4 +297,11 @@ void TopMenuManager::BtnOpenCloseTopMenuListBoard() {
 void HelpWindow::OpenRecordDataHelp() { bf::Log::Line("menus: OpenRecordDataHelp"); }
 void HelpWindow::OpenStatusDataHelp() { bf::Log::Line("menus: OpenStatusDataHelp"); }
 void HelpWindow::OpenStatusPointHelp(HeroStatusData&) { bf::Log::Line("menus: OpenStatusPointHelp"); }
+void HelpWindow::OpenShopWeaponHelp(const WeaponParamData&, HeroStatusData&) {
+  bf::Log::Line("menus: OpenShopWeaponHelp");
+}
+void HelpWindow::OpenShopShieldHelp(const ShieldParamData&, HeroStatusData&) {
+  bf::Log::Line("menus: OpenShopShieldHelp");
+}
+void HelpWindow::OpenShopItemHelp(int32_t, HeroStatusData&) { bf::Log::Line("menus: OpenShopItemHelp"); }
 void ReviewBoard::OpenReviewBoard() { bf::Log::Line("menus: OpenReviewBoard"); }

@@ -101,6 +101,8 @@ class TopMenuManager {
   // The shop menu for goods of a kind: the current-equipment board beside it when the shop
   // compare setting is on (the weapon for weapons, the shield for shields).
   void OpenShopMenuByGoodsType(ObjShelf* shelf, int32_t goodsType);
+  // The shop menu for the goods of a shelf, as the shelves open it when the hero comes by.
+  virtual void OpenShopMenuByShelf(ObjShelf* shelf);
   void OpenDataMenu();
   void OpenGiveUpMenu();
   void OpenSoundEditMenu();
