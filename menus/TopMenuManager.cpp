@@ -76,6 +76,8 @@ void TopMenuManager::Build(bf::Node* parent, const bf::Node* glyph, bf::Node* bo
     if (parent && !m->ROOT) m->BuildTopMenu(parent, glyph);
   }
   if (parent && !OPTION_WINDOW->ROOT) OPTION_WINDOW->Build(parent, glyph);
+  // The help window lies over every menu and the option window.
+  if (parent && !HELP_WINDOW->ROOT) HELP_WINDOW->Build(parent, glyph);
   TOP_MENU_LIST_BOARD->TOP_MENU_MANAGER = this;
   if (bottomGroup && !TOP_MENU_LIST_BOARD->ROOT) TOP_MENU_LIST_BOARD->Build(bottomGroup, glyph);
 }
@@ -286,7 +288,4 @@ void TopMenuManager::BtnOpenCloseTopMenuListBoard() {
   if (TOP_MENU_LIST_BOARD) TOP_MENU_LIST_BOARD->BtnOpenCloseTopMenuListBoard();
 }
 
-void HelpWindow::OpenRecordDataHelp() { bf::Log::Line("menus: OpenRecordDataHelp"); }
-void HelpWindow::OpenStatusDataHelp() { bf::Log::Line("menus: OpenStatusDataHelp"); }
-void HelpWindow::OpenStatusPointHelp(HeroStatusData&) { bf::Log::Line("menus: OpenStatusPointHelp"); }
 void ReviewBoard::OpenReviewBoard() { bf::Log::Line("menus: OpenReviewBoard"); }
