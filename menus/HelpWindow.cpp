@@ -144,9 +144,9 @@ void HelpWindow::BtnClose() {
   if (ROOT) ROOT->SetActive(false);
 }
 
-void HelpWindow::OpenPage(const std::string& name) {
+void HelpWindow::OpenPage(const std::string& name, const char* operation) {
   mPageName = name;
-  bf::Log::Line("menus: help page " + name);
+  bf::Log::Line(std::string("menus: ") + operation);
 }
 
 void HelpWindow::ShowWindow() {
@@ -296,7 +296,7 @@ void HelpWindow::PutText(bool leftFlg, const std::string& strEng, const std::str
       mRowLeftEnd = rows.empty() ? 0.0f : TextWidth(rows.back());
     } else {
       // A right text never runs into the left text of its row: it takes the next row instead.
-      if (mRowY == mLinePosY && mRowLeftEnd + 4 > ColumnWidth() - TextWidth(str)) mLinePosY -= LINE_DIFF_Y;
+      if (mRowY == mLinePosY && mRowLeftEnd + 8 > ColumnWidth() - TextWidth(str)) mLinePosY -= LINE_DIFF_Y;
       bf::Node* n = TakeTextLine(LIST_RIGHT_TXT_LINE, mRightLineIndex);
       n->position = {ColumnWidth(), mLinePosY - LINE_DIFF_Y * 0.5f};
       n->text->text = str;
@@ -437,7 +437,7 @@ std::string HelpWindow::CreateFloorStr(int32_t floor) {
 
 void HelpWindow::OpenStatusPointHelp(HeroStatusData& heroSt) {
   (void)heroSt;  // the boards spend the run's shared status, which this is
-  OpenPage("STATUS_POINT");
+  OpenPage("STATUS_POINT", "OpenStatusPointHelp");
   if (!ROOT) return;
   InitCommonStart(true);
   SetTitleText(Global::Instance().IsEnglish() ? " LEVEL UP " : " ｽﾃﾌﾘ ");
@@ -494,7 +494,7 @@ JobChangeLine* HelpWindow::TakeJobChangeLine() {
 }
 
 void HelpWindow::OpenJobChangeHelp() {
-  OpenPage("JOB_CHANGE");
+  OpenPage("JOB_CHANGE", "OpenJobChangeHelp");
   if (!ROOT) return;
   Global& g = Global::Instance();
   const bool eng = g.IsEnglish();

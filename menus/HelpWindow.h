@@ -153,7 +153,7 @@ class HelpWindow {
   void UsePictureGutter(bool on);
   bf::Node* TakeTextLine(std::vector<bf::Node*>& pool, int32_t& index);
   JobChangeLine* TakeJobChangeLine();
-  void OpenPage(const std::string& name);
+  void OpenPage(const std::string& name, const char* operation);
   void ShowWindow();
 
   MenuParts mParts;

@@ -40,7 +40,7 @@ const PlayerSaveData& PlayerOrEmpty() {
 // ---- Status data -----------------------------------------------------------------------------
 
 void HelpWindow::OpenStatusDataHelp() {
-  OpenPage("STATUS_DATA");
+  OpenPage("STATUS_DATA", "OpenStatusDataHelp");
   if (!ROOT) return;
   Global& g = Global::Instance();
   const bool eng = g.IsEnglish();
@@ -166,7 +166,7 @@ void HelpWindow::OpenStatusDataHelp() {
 // ---- Record data -----------------------------------------------------------------------------
 
 void HelpWindow::OpenRecordDataHelp() {
-  OpenPage("RECORD_DATA");
+  OpenPage("RECORD_DATA", "OpenRecordDataHelp");
   if (!ROOT) return;
   Global& g = Global::Instance();
   const bool eng = g.IsEnglish();
@@ -219,7 +219,7 @@ void HelpWindow::OpenRecordDataHelp() {
 // ---- Goods -----------------------------------------------------------------------------------
 
 void HelpWindow::OpenShopWeaponHelp(const WeaponParamData& param, const HeroStatusData& heroSt) {
-  OpenPage("SHOP_WEAPON");
+  OpenPage("SHOP_WEAPON", "OpenShopWeaponHelp");
   if (!ROOT) return;
   const bool eng = Global::Instance().IsEnglish();
   const int32_t r = param.GetAttackRatio();
@@ -260,7 +260,7 @@ void HelpWindow::OpenShopWeaponHelp(const WeaponParamData& param, const HeroStat
 }
 
 void HelpWindow::OpenShopShieldHelp(const ShieldParamData& param, const HeroStatusData& heroSt) {
-  OpenPage("SHOP_SHIELD");
+  OpenPage("SHOP_SHIELD", "OpenShopShieldHelp");
   if (!ROOT) return;
   const bool eng = Global::Instance().IsEnglish();
   const int32_t r = param.GetGuardRatio();
@@ -289,7 +289,7 @@ void HelpWindow::OpenShopShieldHelp(const ShieldParamData& param, const HeroStat
 
 void HelpWindow::OpenShopItemHelp(int32_t itemId, const HeroStatusData& heroSt) {
   (void)heroSt;
-  OpenPage("SHOP_ITEM");
+  OpenPage("SHOP_ITEM", "OpenShopItemHelp");
   if (!ROOT) return;
   const bool eng = Global::Instance().IsEnglish();
   InitCommonStart(true);
@@ -310,7 +310,7 @@ void HelpWindow::OpenShopItemHelp(int32_t itemId, const HeroStatusData& heroSt) 
 // ---- Monster ---------------------------------------------------------------------------------
 
 void HelpWindow::OpenMonsterHelp(const MonsterStatusData& mnsSt) {
-  OpenPage("MONSTER");
+  OpenPage("MONSTER", "OpenMonsterHelp");
   if (!ROOT) return;
   const bool eng = Global::Instance().IsEnglish();
   const MonsterParamData& m = mnsSt.mMonsterParam;

@@ -10,10 +10,10 @@
 
 namespace {
 // Parts of a line, from its top-left corner (y downwards negative).
-constexpr float kDollX = 13.0f;
-constexpr float kTextX = 26.0f;
+constexpr float kDollX = 16.0f;
+constexpr float kTextX = 30.0f;
 constexpr float kNameY = -6.0f;
-constexpr float kSkillY = -16.0f;
+constexpr float kSkillY = -15.0f;
 constexpr bf::Vec2 kChangeSize{38, 12};
 const bf::Color kSkillColor = bf::Color::Rgb255(214, 214, 232);
 const bf::Color kNameColor = bf::Color::Rgb255(247, 216, 74);
@@ -35,7 +35,7 @@ void JobChangeLine::Build(bf::Node* parent, const bf::Node* glyph, float width, 
   HeroDoll::Build(root, "HERO_DOLL")->GetNode()->position = {kDollX, -LINE_HEIGHT * 0.5f};
   bf::Node* star = root->CreateChild("IMG_STAR");
   star->AddImage(bf::Resources::GetPicture(UiKit::ICON_PATH, UiKit::ICON_STAR));
-  star->position = {6, -6};
+  star->position = {7, -6};
   bf::Node* name = root->CreateChild("BF_NAME");
   name->position = {kTextX + 2, kNameY};
   bf::Node* box = root->CreateChild("SKILL_BOX");
@@ -97,6 +97,7 @@ void JobChangeLine::InitJobChangeLine(JobId::ID id, bool selectable) {
     HERO_DOLL->SetHeroDollState(HeroDoll::STATE::WALK);
   }
   if (BF_NAME) BF_NAME->InitString(mJobParam->GetName(eng), BitmapFont::LEFT);
+  if (BF_CHANGE_LABEL) BF_CHANGE_LABEL->UpdateString(ChangeText(eng));
   if (TXT_SKILL && TXT_SKILL->text) {
     TXT_SKILL->text->text = mJobParam->GetSkillInfo(eng);
     TXT_SKILL->position.x = SKILL_BOX && SKILL_BOX->touch ? -SKILL_BOX->touch->size.x * 0.5f : 0.0f;

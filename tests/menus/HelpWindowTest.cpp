@@ -82,7 +82,7 @@ class Help : public MenuScene {
       EXPECT_LE(n->position.x + HelpWindow::TextWidth(n->text->text), width) << what << ": " << n->text->text;
       for (bf::Node* r : w.LIST_RIGHT_TXT_LINE)
         if (r->active && r->position.y == n->position.y) {
-          EXPECT_LE(HelpWindow::TextWidth(n->text->text) + 2, width - HelpWindow::TextWidth(r->text->text))
+          EXPECT_LE(HelpWindow::TextWidth(n->text->text) + 8, width - HelpWindow::TextWidth(r->text->text))
               << what << ": " << n->text->text << " | " << r->text->text;
         }
     }
