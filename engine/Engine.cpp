@@ -290,10 +290,21 @@ void Engine::DropFocusOfHiddenField() {
   EndEdit();
 }
 
+void Engine::RouteWheel(Vec2 canvasPos, float notches) {
+  Node* view = ScrollAncestor(HitTest(canvasPos));
+  if (!view) return;
+  ScrollViewComponent& sv = *view->scroll;
+  const Vec2 vp = NodeRectSize(*view);
+  sv.offset = std::clamp(sv.offset - notches * WHEEL_STEP, 0.0f, sv.MaxOffset(vp.y));
+}
+
 void Engine::RouteInput() {
   std::vector<TouchInput> touches;
   touches.swap(mTouchQueue);
   for (const TouchInput& t : touches) RouteTouch(t);
+  std::vector<Wheel> wheels;
+  wheels.swap(mWheelQueue);
+  for (const Wheel& w : wheels) RouteWheel(w.position, w.notches);
   std::vector<std::string> texts;
   texts.swap(mTextQueue);
   for (const std::string& s : texts) RouteText(s);

@@ -16,8 +16,9 @@ namespace bf {
 
 class Engine;
 
-// Tab is the extra switch key (Tab on a keyboard, X or Y on a game pad).
-enum class Key { Back, Left, Right, Up, Down, Confirm, Tab, Count };
+// Tab is the extra switch key (Tab on a keyboard, X or Y on a game pad). PageUp and PageDown
+// are the page keys (the shoulder buttons on a game pad).
+enum class Key { Back, Left, Right, Up, Down, Confirm, Tab, PageUp, PageDown, Count };
 enum class TouchPhase { Down, Move, Up };
 
 struct TouchInput {
@@ -98,6 +99,12 @@ class Engine {
     mKeyUnseen[static_cast<int>(k)] = false;
     return mKeys[static_cast<int>(k)];
   }
+  // A turn of the mouse wheel over a canvas point: positive notches turn it away from the user
+  // (the page moves down, towards its top). The scroll view under the point (the one holding
+  // the front-most touch target there) scrolls WHEEL_STEP canvas units a notch, within its
+  // content.
+  static constexpr float WHEEL_STEP = 16.0f;
+  void QueueWheel(Vec2 canvasPos, float notches) { mWheelQueue.push_back({canvasPos, notches}); }
   void QueueText(const std::string& utf8) { mTextQueue.push_back(utf8); }
   void QueueBackspace() { mTextQueue.push_back("\b"); }
   void QueueTextConfirm() { mTextQueue.push_back("\n"); }
@@ -137,6 +144,7 @@ class Engine {
   void RouteInput();
   void RouteTouch(const TouchInput& t);
   void RouteText(const std::string& s);
+  void RouteWheel(Vec2 canvasPos, float notches);
   bool NodeAlive(Node* n);
   // Alive and still carrying its touch target.
   bool TargetAlive(Node* n) { return NodeAlive(n) && n->touch; }
@@ -154,6 +162,8 @@ class Engine {
   std::string mPendingScene;
   bool mInFrame = false;
   std::vector<TouchInput> mTouchQueue;
+  struct Wheel { Vec2 position; float notches; };
+  std::vector<Wheel> mWheelQueue;
   std::vector<std::string> mTextQueue;
   bool mKeys[static_cast<int>(Key::Count)] = {};
   // Whether the key's current state has been neither read nor lived through a frame yet;

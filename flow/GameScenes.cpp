@@ -125,6 +125,8 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mWorld.FIELD_ROOT = mField;
   mWorld.mFieldRootPos = mField->position;
 
+  mHelpWindow.WORLD_MANAGER = &mWorld;
+
   mGameState.WORLD_MANAGER = &mWorld;
   mGameState.ENDING_WINDOW = &mEndingWindow;
   mGameState.WARP_WAIT_WINDOW = &mWarpWaitWindow;
@@ -155,6 +157,8 @@ void MainScene::Update(float deltaTime) {
   mManager.Update(deltaTime);
   // The menus fold on the frame clock, whatever the game state.
   mMenus.UpdateTopMenuManager(deltaTime);
+  // The help window scrolls by keys while the world stands still.
+  if (mMenus.HELP_WINDOW) mMenus.HELP_WINDOW->UpdateHelpWindow(deltaTime);
   // The boards animate on their own, whatever the world and the state machine do.
   if (mStatusBoard) mStatusBoard->Tick(deltaTime);
   if (mWarningBoard.IsShown()) mWarningBoard.UpdateWarningBoard(deltaTime);

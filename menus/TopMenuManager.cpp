@@ -79,6 +79,8 @@ void TopMenuManager::Build(bf::Node* parent, const bf::Node* glyph, bf::Node* bo
     if (parent && !m->ROOT) m->BuildTopMenu(parent, glyph);
   }
   if (parent && !OPTION_WINDOW->ROOT) OPTION_WINDOW->Build(parent, glyph);
+  // The help window lies over every menu and the option window.
+  if (parent && !HELP_WINDOW->ROOT) HELP_WINDOW->Build(parent, glyph);
   TOP_MENU_LIST_BOARD->TOP_MENU_MANAGER = this;
   if (bottomGroup && !TOP_MENU_LIST_BOARD->ROOT) TOP_MENU_LIST_BOARD->Build(bottomGroup, glyph);
 }
@@ -294,14 +296,4 @@ void TopMenuManager::BtnOpenCloseTopMenuListBoard() {
   if (TOP_MENU_LIST_BOARD) TOP_MENU_LIST_BOARD->BtnOpenCloseTopMenuListBoard();
 }
 
-void HelpWindow::OpenRecordDataHelp() { bf::Log::Line("menus: OpenRecordDataHelp"); }
-void HelpWindow::OpenStatusDataHelp() { bf::Log::Line("menus: OpenStatusDataHelp"); }
-void HelpWindow::OpenStatusPointHelp(HeroStatusData&) { bf::Log::Line("menus: OpenStatusPointHelp"); }
-void HelpWindow::OpenShopWeaponHelp(const WeaponParamData&, HeroStatusData&) {
-  bf::Log::Line("menus: OpenShopWeaponHelp");
-}
-void HelpWindow::OpenShopShieldHelp(const ShieldParamData&, HeroStatusData&) {
-  bf::Log::Line("menus: OpenShopShieldHelp");
-}
-void HelpWindow::OpenShopItemHelp(int32_t, HeroStatusData&) { bf::Log::Line("menus: OpenShopItemHelp"); }
 void ReviewBoard::OpenReviewBoard() { bf::Log::Line("menus: OpenReviewBoard"); }

@@ -13,7 +13,8 @@ bool KeyFromName(const std::string& s, Key& k) {
   static const std::pair<const char*, Key> names[] = {{"back", Key::Back},   {"escape", Key::Back},
                                                       {"left", Key::Left},   {"right", Key::Right},
                                                       {"up", Key::Up},       {"down", Key::Down},
-                                                      {"confirm", Key::Confirm}, {"tab", Key::Tab}};
+                                                      {"confirm", Key::Confirm}, {"tab", Key::Tab},
+                                                      {"pageup", Key::PageUp}, {"pagedown", Key::PageDown}};
   for (auto& [n, key] : names)
     if (s == n) {
       k = key;
@@ -58,11 +59,14 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
       e.kind = cmd == "tap" ? ScriptEvent::Kind::Tap : cmd == "down" ? ScriptEvent::Kind::Down
                : cmd == "move" ? ScriptEvent::Kind::Move : ScriptEvent::Kind::Up;
       if (!readXY()) return fail(cmd + " needs X Y");
+    } else if (cmd == "wheel") {
+      e.kind = ScriptEvent::Kind::Wheel;
+      if (!readXY() || !(ls >> e.notches)) return fail("wheel needs X Y NOTCHES");
     } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
       e.kind = cmd == "key" ? ScriptEvent::Kind::KeyPress : cmd == "keydown" ? ScriptEvent::Kind::KeyDown
                                                                              : ScriptEvent::Kind::KeyUp;
       std::string name;
-      if (!(ls >> name) || !KeyFromName(name, e.key)) return fail(cmd + " needs a key name (back, left, right, up, down, confirm, tab)");
+      if (!(ls >> name) || !KeyFromName(name, e.key)) return fail(cmd + " needs a key name (back, left, right, up, down, confirm, tab, pageup, pagedown)");
     } else if (cmd == "pause") {
       e.kind = ScriptEvent::Kind::Pause;
     } else if (cmd == "resume") {
@@ -119,6 +123,7 @@ void HeadlessRunner::Apply(const ScriptEvent& e) {
     case ScriptEvent::Kind::Down: TouchDown(e.position); break;
     case ScriptEvent::Kind::Move: TouchMove(e.position); break;
     case ScriptEvent::Kind::Up: TouchUp(e.position); break;
+    case ScriptEvent::Kind::Wheel: Wheel(e.position, e.notches); break;
     case ScriptEvent::Kind::KeyDown: mEngine.SetKeyHeld(e.key, true); break;
     case ScriptEvent::Kind::KeyUp: mEngine.SetKeyHeld(e.key, false); break;
     case ScriptEvent::Kind::KeyPress: PressKey(e.key); break;

@@ -10,19 +10,22 @@
 namespace bf {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, Tap, KeyDown, KeyUp, KeyPress, Pause, Resume, Screenshot, Text, Quit };
+  enum class Kind { Down, Move, Up, Tap, Wheel, KeyDown, KeyUp, KeyPress, Pause, Resume, Screenshot, Text, Quit };
   double time = 0;  // seconds from the start of the run
   Kind kind = Kind::Tap;
   Vec2 position;
   Key key = Key::Back;
   std::string arg;
   int scale = 1;  // screenshot enlargement
+  float notches = 0;  // wheel turn
   int line = 0;
 };
 
 // Parses a script: one event a line, `<seconds> <command> [args]`; '#' starts a comment.
 //   tap X Y | down X Y | move X Y | up X Y      (canvas coordinates, origin at the centre, y up)
-//   key NAME | keydown NAME | keyup NAME        (NAME: back, left, right, up, down, confirm, tab)
+//   wheel X Y N                                 (N notches, positive away from the user)
+//   key NAME | keydown NAME | keyup NAME        (NAME: back, left, right, up, down, confirm, tab,
+//                                                pageup, pagedown)
 //   pause | resume | screenshot PATH [SCALE] | text WORDS | quit
 // Returns false with a message naming the line on a malformed script.
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
@@ -51,6 +54,7 @@ class HeadlessRunner {
   void TouchMove(Vec2 pos, int pointer = 0);
   void TouchUp(Vec2 pos, int pointer = 0);
   void PressKey(Key k);  // held for one frame
+  void Wheel(Vec2 pos, float notches) { mEngine.QueueWheel(pos, notches); }
   void Pause() { mEngine.NotifyPause(true); }
   void Resume() { mEngine.NotifyPause(false); }
   bool Screenshot(const std::string& path) const { return mEngine.SaveFrame(path); }

@@ -141,6 +141,8 @@ static bool MapKey(SDL_Keycode k, Key& out) {
     case SDLK_DOWN: case SDLK_s: out = Key::Down; return true;
     case SDLK_RETURN: case SDLK_SPACE: case SDLK_KP_ENTER: out = Key::Confirm; return true;
     case SDLK_TAB: out = Key::Tab; return true;
+    case SDLK_PAGEUP: out = Key::PageUp; return true;
+    case SDLK_PAGEDOWN: out = Key::PageDown; return true;
     default: return false;
   }
 }
@@ -155,6 +157,8 @@ static bool MapPadButton(Uint8 b, Key& out) {
     case SDL_CONTROLLER_BUTTON_A: out = Key::Confirm; return true;
     case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: out = Key::Back; return true;
     case SDL_CONTROLLER_BUTTON_X: case SDL_CONTROLLER_BUTTON_Y: out = Key::Tab; return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = Key::PageUp; return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = Key::PageDown; return true;
     default: return false;
   }
 }
@@ -234,6 +238,15 @@ bool SdlPlatform::Pump(Engine& engine, float deltaTime) {
         if (e.button.button == SDL_BUTTON_LEFT)
           engine.QueueTouch({0, TouchPhase::Up, WindowToCanvas(engine, e.button.x, e.button.y)});
         break;
+      case SDL_MOUSEWHEEL: {
+        // The wheel scrolls what lies under the mouse pointer.
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float notches = static_cast<float>(e.wheel.y);
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches != 0) engine.QueueWheel(WindowToCanvas(engine, static_cast<float>(mx), static_cast<float>(my)), notches);
+        break;
+      }
       case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(mWindow, &ww, &wh);

@@ -289,6 +289,10 @@ TEST_F(Shop, TheHelpButtonOpensTheGoodsPage) {
     EXPECT_TRUE(log.Contains(c.page)) << c.page;
     EXPECT_EQ(Played(SoundId::SE_MENU_OPEN), 1);
     EXPECT_EQ(Menus().mCurrentTopMenu, Menus().TM_SHOP);
+    // The goods page covers the shop until it is closed.
+    EXPECT_TRUE(Scene().mHelpWindow.IsOpenHelpWindow()) << c.page;
+    Scene().mHelpWindow.BtnClose();
+    EXPECT_FALSE(Scene().mHelpWindow.IsOpenHelpWindow());
   }
 }
 

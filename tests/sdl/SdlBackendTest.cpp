@@ -208,3 +208,60 @@ TEST(SdlBackend, AMinimisedWindowHoldsTheGameUntilItIsBack) {
   // Opening the window (shown, hidden, shown at once) was no trip to the background.
   EXPECT_EQ(paused, (std::vector<bool>{true, false, true, false}));
 }
+
+namespace {
+class PageScene : public bf::Scene {
+ public:
+  PageScene() : bf::Scene("Pages") {}
+  void Update(float) override {
+    up.push_back(bf::Engine::Get().IsKeyHeld(bf::Key::PageUp));
+    down.push_back(bf::Engine::Get().IsKeyHeld(bf::Key::PageDown));
+  }
+  std::vector<bool> up, down;
+};
+}  // namespace
+
+TEST(SdlBackend, PageKeysAndTheWheelReachTheGame) {
+  bf::Engine engine;
+  engine.RegisterScene("Pages", [] { return std::make_unique<PageScene>(); });
+  bf::SdlPlatform platform;
+  if (!platform.Open(engine, bf::SdlOptions{})) {
+    if (std::getenv("CI")) FAIL() << "no display for the SDL window (CI runs the tests under xvfb-run)";
+    GTEST_SKIP() << "no display";
+  }
+  engine.LoadScene("Pages");
+  ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+  auto& scene = *static_cast<PageScene*>(engine.CurrentScene());
+  struct Case {
+    SDL_Keycode key;
+    std::vector<bool> PageScene::*seen;
+  } cases[] = {{SDLK_PAGEUP, &PageScene::up}, {SDLK_PAGEDOWN, &PageScene::down}};
+  for (const Case& c : cases) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = c.key;
+      SDL_PushEvent(&e);
+    }
+    scene.up.clear();
+    scene.down.clear();
+    ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+    ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+    EXPECT_EQ(scene.*c.seen, (std::vector<bool>{true, false})) << c.key;
+  }
+  // A wheel turn scrolls the view under the pointer: one far bigger than the window, so that
+  // it lies under the pointer wherever the display put it.
+  bf::Node* view = scene.Root().CreateChild("view");
+  view->AddTouch().size = {100000, 100000};
+  view->scroll = std::make_unique<bf::ScrollViewComponent>();
+  view->scroll->contentHeight = 200000;
+  view->CreateChild("row")->AddTouch().size = {100000, 400000};
+  SDL_Event w{};
+  w.type = SDL_MOUSEWHEEL;
+  w.wheel.y = -1;
+  w.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  SDL_PushEvent(&w);
+  ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+  EXPECT_EQ(view->scroll->offset, bf::Engine::WHEEL_STEP);
+}

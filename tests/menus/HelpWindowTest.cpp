@@ -1,0 +1,470 @@
+// The help window in the running main scene: its pages built from line pools, the folding of
+// long texts inside the column, scrolling by every input within the page, the world standing
+// still while it is shown, the status-point page's boards and the job-change page.
+#include <algorithm>
+#include <functional>
+
+#include "MenuSceneFixture.h"
+#include "battle/HeroStatusData.h"
+#include "battle/MonsterStatusData.h"
+#include "data/ItemId.h"
+#include "data/JobParamMaster.h"
+#include "data/MonsterParamMaster.h"
+#include "data/ShieldParamMaster.h"
+#include "data/WeaponParamMaster.h"
+#include "menus/AutoPointBoard.h"
+#include "menus/BatchPointBoard.h"
+#include "menus/HelpWindow.h"
+#include "menus/JobChangeLine.h"
+#include "menus/TopKingMessageMenu.h"
+#include "menus/TopMenuManager.h"
+#include "presentation/StringConvertUtil.h"
+
+using menutest::MenuScene;
+using menutest::Shown;
+
+namespace {
+
+class Help : public MenuScene {
+ public:
+  void SetUp() override { StartRun(); }
+  bf::HeadlessRunner& Runner() { return runner; }
+  bf::Engine& Eng() { return engine; }
+  HelpWindow& Window() { return *Menus().HELP_WINDOW; }
+  HeroStatusData& Hero() { return MenuHeroStatus(); }
+  PlayerSaveData& Player() { return *Global::Instance().GetPlayerSD(); }
+  SystemSaveData& System() { return Global::Instance().GetSystemSD(); }
+  void SetKingsCoin(int32_t coins) {
+    System().mKingsCoinHigh = 0;
+    System().mKingsCoinLow = coins;
+  }
+  // The texts of the shown text lines, top to bottom.
+  std::vector<std::string> Texts(bool left = true) {
+    std::vector<std::string> out;
+    for (bf::Node* n : left ? Window().LIST_LEFT_TXT_LINE : Window().LIST_RIGHT_TXT_LINE)
+      if (n->active) out.push_back(n->text->text);
+    return out;
+  }
+  bool HasText(const std::string& s) {
+    for (bool left : {true, false})
+      for (const std::string& t : Texts(left))
+        if (t == s) return true;
+    return false;
+  }
+  bool HasTextStarting(const std::string& s) {
+    for (const std::string& t : Texts())
+      if (t.rfind(s, 0) == 0) return true;
+    return false;
+  }
+  std::vector<JobChangeLine*> ShownJobLines() {
+    std::vector<JobChangeLine*> out;
+    for (JobChangeLine* l : Window().LIST_JOB_CHANGE_LINE)
+      if (l->ROOT->active) out.push_back(l);
+    return out;
+  }
+  // Scrolls until the node is in the middle of the view, then taps it.
+  void ScrollToAndTap(const bf::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const float viewMid = Window().SCROLL_VIEW->WorldPosition().y;
+    Window().SetScrollOffset(Window().ScrollOffset() + (viewMid - node->WorldPosition().y));
+    runner.RunFrames(1);
+    Tap(node);
+  }
+
+  // Every text of the page lies inside the column, and no right text runs into the left text
+  // of its row; bitmap-font lines too.
+  void ExpectTextsFit(const std::string& what) {
+    HelpWindow& w = Window();
+    const float width = w.ColumnWidth();
+    EXPECT_GE(w.ColumnLeft(), -HelpWindow::WINDOW_WIDTH * 0.5f + 5) << what;
+    for (bf::Node* n : w.LIST_LEFT_TXT_LINE) {
+      if (!n->active) continue;
+      EXPECT_LE(n->position.x + HelpWindow::TextWidth(n->text->text), width) << what << ": " << n->text->text;
+      for (bf::Node* r : w.LIST_RIGHT_TXT_LINE)
+        if (r->active && r->position.y == n->position.y) {
+          EXPECT_LE(HelpWindow::TextWidth(n->text->text) + 8, width - HelpWindow::TextWidth(r->text->text))
+              << what << ": " << n->text->text << " | " << r->text->text;
+        }
+    }
+    for (bf::Node* r : w.LIST_RIGHT_TXT_LINE)
+      if (r->active) {
+        EXPECT_LE(HelpWindow::TextWidth(r->text->text), width) << what << ": " << r->text->text;
+      }
+    for (BitmapFont* f : w.LIST_BF_LINE) {
+      if (!f->mTextObject->active || f->mImageList.empty()) continue;
+      const float right = f->mTextObject->position.x + f->mImageList.back()->position.x + f->mFontWidth * 0.5f;
+      EXPECT_LE(right, width + 4) << what << ": " << menutest::Shown(f);
+    }
+    for (JobChangeLine* l : ShownJobLines()) {
+      const float nameRight = l->BF_NAME->mTextObject->position.x + l->BF_NAME->mIntervalX *
+                                                                        static_cast<float>(l->BF_NAME->mImageList.size());
+      EXPECT_LE(nameRight, l->BTN_CHANGE->position.x - 19) << what;
+      // A skill wider than its box is clipped to it and slides.
+      if (l->SkillOverflow() > 0) {
+        EXPECT_TRUE(l->SKILL_BOX->clipChildren) << what;
+      }
+    }
+    EXPECT_LE(HelpWindow::TextWidth(w.BF_TITLE ? Shown(w.BF_TITLE) : "") , HelpWindow::WINDOW_WIDTH) << what;
+  }
+};
+
+struct Page {
+  const char* name;
+  std::function<void(Help&)> open;
+};
+
+const std::vector<Page>& Pages() {
+  static const std::vector<Page> pages = {
+      {"status_data", [](Help& t) { t.Window().OpenStatusDataHelp(); }},
+      {"record_data", [](Help& t) { t.Window().OpenRecordDataHelp(); }},
+      {"status_point", [](Help& t) { t.Window().OpenStatusPointHelp(MenuHeroStatus()); }},
+      {"shop_weapon", [](Help& t) { t.Window().OpenShopWeaponHelp(WeaponParamMaster::GetParam(WeaponId::ID(8)), MenuHeroStatus()); }},
+      {"shop_shield", [](Help& t) { t.Window().OpenShopShieldHelp(ShieldParamMaster::GetParam(ShieldId::ID(8)), MenuHeroStatus()); }},
+      {"shop_item", [](Help& t) { t.Window().OpenShopItemHelp(ItemId::POTION_STR, MenuHeroStatus()); }},
+      {"monster", [](Help& t) {
+         MonsterStatusData m;
+         m.mMonsterParam = MonsterParamMaster::GetParam(MonsterId::ID(12));
+         m.mLevel = 7, m.mExp = 35, m.mHpMax = 240, m.mHpNow = 118, m.mAttackPower = 31;
+         m.mResistanceFire = 1, m.mResistanceWater = 2;
+         t.Window().OpenMonsterHelp(m);
+       }},
+      {"job_change", [](Help& t) { t.Window().OpenJobChangeHelp(); }},
+  };
+  return pages;
+}
+
+// A hero well into a run: a pet, a mastered job, coins for seven jobs, a cleared job's record.
+void Dress(Help& t) {
+  t.SetKingsCoin(1234);
+  Global::Instance().GetRecordSD().mJobClearTimeArray = std::vector<int32_t>(21, 0);
+  (*Global::Instance().GetRecordSD().mJobClearTimeArray)[JobId::MONK] = 5025;
+  Global::Instance().GetRecordSD().mJobMaxFloorArray = std::vector<int32_t>(21, 0);
+  (*Global::Instance().GetRecordSD().mJobMaxFloorArray)[JobId::KNIGHT] = 37;
+  t.Hero().ChangePet(MonsterParamMaster::GetParam(MonsterId::ID(5)), 4);
+  t.Hero().mPetCount = 3;
+  t.Hero().mFreeStatusPoint = 25;
+  t.Player().mAutoPointNum = 2;
+}
+
+TEST_F(Help, EveryPageFitsItsColumnInBothLanguagesAndOpensAtTheTop) {
+  Dress(*this);
+  for (bool eng : {true, false}) {
+    Global::Instance().SetEnglishFlg(eng);
+    for (const Page& p : Pages()) {
+      const std::string what = std::string(p.name) + (eng ? " en" : " ja");
+      Window().SetScrollOffset(1000);
+      p.open(*this);
+      ASSERT_TRUE(Window().IsOpenHelpWindow()) << what;
+      EXPECT_EQ(Window().ScrollOffset(), 0.0f) << what;
+      // The page is the rows used plus the footer.
+      EXPECT_EQ(Window().PageHeight(), HelpWindow::FOOTER_SPACE - Window().mLinePosY) << what;
+      ExpectTextsFit(what);
+      runner.RunFrames(2);
+      ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/help_" + p.name + (eng ? "_en" : "_ja") + ".png", 3));
+      // And further down the page.
+      Window().SetScrollOffset(Window().ScrollOffset() + 120);
+      runner.RunFrames(2);
+      ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/help_" + p.name + "_more" + (eng ? "_en" : "_ja") + ".png", 3));
+      Window().BtnClose();
+    }
+  }
+}
+
+TEST_F(Help, ANewPageHidesTheOldLinesAndThePoolsOnlyGrow) {
+  Window().OpenStatusDataHelp();
+  const size_t leftPool = Window().LIST_LEFT_TXT_LINE.size(), bfPool = Window().LIST_BF_LINE.size();
+  const size_t shownBefore = Texts().size();
+  EXPECT_GT(leftPool, 30u);
+  EXPECT_EQ(shownBefore, static_cast<size_t>(Window().mLeftLineIndex));
+  // The monster page is short: the rest of the pool stays, hidden.
+  MonsterStatusData m;
+  Window().OpenMonsterHelp(m);
+  EXPECT_EQ(Window().LIST_LEFT_TXT_LINE.size(), leftPool);
+  EXPECT_EQ(Window().LIST_BF_LINE.size(), bfPool);
+  EXPECT_EQ(Texts().size(), static_cast<size_t>(Window().mLeftLineIndex));
+  EXPECT_LT(Texts().size(), shownBefore);
+  EXPECT_FALSE(HasText("ＬＶ" + StringConvertUtil::ConvHalf2Full(std::to_string(Hero().mLevel))));
+  int shownImages = 0;
+  for (bf::Node* n : Window().LIST_IMG_LINE) shownImages += n->active;
+  EXPECT_EQ(shownImages, 0);
+  EXPECT_FALSE(Window().BATCH_POINT_BOARD->ROOT->active);
+  // The page is its rows plus the footer (and the row kept above row 0).
+  EXPECT_EQ(Window().PageHeight(), HelpWindow::FOOTER_SPACE - Window().mLinePosY);
+  EXPECT_EQ(Window().MaxScrollOffset(),
+            std::max(0.0f, Window().PageHeight() + HelpWindow::LINE_DIFF_Y - Window().ViewportHeight()));
+  // The title goes with the page; the monster page has an icon, the status page none.
+  EXPECT_TRUE(Window().OBJ_ICON->active);
+  Window().OpenStatusDataHelp();
+  EXPECT_FALSE(Window().OBJ_ICON->active);
+  EXPECT_EQ(Shown(Window().BF_TITLE), " STATUS DATA ");
+  EXPECT_TRUE(Window().BTN_OK->active);
+  EXPECT_FALSE(Window().BTN_CANCEL->active);
+}
+
+TEST_F(Help, DataPagesShowWhatTheRecordsHold) {
+  // No pet, no clear, the camp: no pet block, dashes for the clear time, "1F".
+  Window().OpenStatusDataHelp();
+  EXPECT_FALSE(HasTextStarting("　　　　→"));
+  Window().OpenRecordDataHelp();
+  EXPECT_TRUE(HasText("ーー：ーー"));
+  EXPECT_TRUE(HasText("１Ｆ"));
+  // The mix row is always there; a locked job shows its cost.
+  EXPECT_TRUE(HasText("　ＭＩＸ"));
+  EXPECT_TRUE(HasTextStarting("　？？？　ＮＥＥＤ　ＫＩＮＧＳ"));
+  // A weapon without magic has no magic block; a magic power that rounds below 2 shows 1.
+  const WeaponParamData* plain = nullptr;
+  const WeaponParamData* magic = nullptr;
+  for (const auto& [id, w] : WeaponParamMaster::GetParamMap()) {
+    if (id == WeaponId::ZERO) continue;
+    if (!plain && w.GetMagicRatio() == 0) plain = &w;
+    if (!magic && w.GetMagicRatio() > 0 && w.GetMagicRatio() < 150) magic = &w;
+  }
+  ASSERT_TRUE(plain && magic);
+  Window().OpenShopWeaponHelp(*plain, Hero());
+  EXPECT_FALSE(HasText("　ＭＡＧＩＣ　ＥＮＥＲＧＹ"));
+  Hero().SetStatusPoint(StatusTypeId::INT, 1);
+  Window().OpenShopWeaponHelp(*magic, Hero());
+  EXPECT_TRUE(HasText("　ＭＡＧＩＣ　ＥＮＥＲＧＹ"));
+  const std::vector<std::string> right = Texts(false);
+  EXPECT_NE(std::find(right.begin(), right.end(), "１"), right.end());
+}
+
+TEST_F(Help, LongTextsFoldInsideTheColumnUnderTheirFirstWords) {
+  const float width = 164;
+  struct Case {
+    std::string text;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"ＳＴＲ", {"ＳＴＲ"}},
+      {"　→　ＳＨＩＥＬＤ　ＤＥＦＥＮＳＥ　ＰＯＷＥＲ", {"　→　ＳＨＩＥＬＤ　ＤＥＦＥＮＳＥ", "　　　ＰＯＷＥＲ"}},
+      {"　　セーブデータであそんでいるときも　ゆうこうです。", {"　　セーブデータであそんでいるときも", "　　ゆうこうです。"}},
+      // No space to break at: between characters, but never before a prolonged sound mark.
+      {"クリティカルダメージにランダムボーナスボーナス", {"クリティカルダメージにランダムボーナス", "ボーナス"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> rows = HelpWindow::FoldText(c.text, width);
+    EXPECT_EQ(rows, c.rows) << c.text;
+    for (const std::string& r : rows) EXPECT_LE(HelpWindow::TextWidth(r), width) << r;
+  }
+  // A folded line takes the rows below it; a right text moves past a long left one.
+  Global::Instance().SetEnglishFlg(false);
+  Hero().ChangePet(MonsterParamMaster::GetParam(MonsterId::ID(5)), 2);
+  Window().OpenStatusDataHelp();
+  ExpectTextsFit("pet");
+}
+
+TEST_F(Help, EveryInputScrollsWithinThePage) {
+  Window().OpenStatusDataHelp();
+  runner.RunFrames(1);
+  const float max = Window().MaxScrollOffset();
+  ASSERT_GT(max, 200.0f);
+  const bf::Vec2 mid = Window().SCROLL_VIEW->WorldPosition();
+  struct Input {
+    const char* name;
+    std::function<void(Help&, bool down)> act;
+  } inputs[] = {
+      {"drag", [mid](Help& t, bool down) {
+         t.Runner().TouchDown(mid);
+         t.Runner().RunFrames(1);
+         for (int i = 1; i <= 40; ++i) {
+           t.Runner().TouchMove({mid.x, mid.y + (down ? 12.0f : -12.0f) * static_cast<float>(i)});
+           t.Runner().RunFrames(1);
+         }
+         t.Runner().TouchUp({mid.x, mid.y + (down ? 480.0f : -480.0f)});
+         t.Runner().RunFrames(1);
+       }},
+      {"wheel", [mid](Help& t, bool down) {
+         for (int i = 0; i < 40; ++i) {
+           t.Runner().Wheel(mid, down ? -1.0f : 1.0f);
+           t.Runner().RunFrames(1);
+         }
+       }},
+      {"arrow keys", [](Help& t, bool down) {
+         const bf::Key k = down ? bf::Key::Down : bf::Key::Up;
+         t.Eng().SetKeyHeld(k, true);
+         t.Runner().RunSeconds(6);
+         t.Eng().SetKeyHeld(k, false);
+         t.Runner().RunFrames(1);
+       }},
+      {"page keys", [](Help& t, bool down) {
+         for (int i = 0; i < 10; ++i) {
+           t.Runner().PressKey(down ? bf::Key::PageDown : bf::Key::PageUp);
+           t.Runner().RunFrames(3);
+         }
+       }},
+  };
+  for (const Input& in : inputs) {
+    Window().SetScrollOffset(0);
+    in.act(*this, true);
+    EXPECT_EQ(Window().ScrollOffset(), max) << in.name << " down to the end";
+    in.act(*this, false);
+    EXPECT_EQ(Window().ScrollOffset(), 0.0f) << in.name << " up to the top";
+  }
+  // One page key turns a page less a row; an arrow key held for a moment scrolls a little.
+  Window().SetScrollOffset(0);
+  runner.PressKey(bf::Key::PageDown);
+  runner.RunFrames(3);
+  EXPECT_EQ(Window().ScrollOffset(), Window().ViewportHeight() - HelpWindow::LINE_DIFF_Y);
+  engine.SetKeyHeld(bf::Key::Up, true);
+  runner.RunSeconds(0.25);
+  engine.SetKeyHeld(bf::Key::Up, false);
+  runner.RunFrames(1);
+  EXPECT_NEAR(Window().ScrollOffset(), Window().ViewportHeight() - 8 - HelpWindow::KEY_SCROLL_SPEED * 0.25f, 6.0f);
+  // A tap on the page without a drag scrolls nothing.
+  const float at = Window().ScrollOffset();
+  Tap(Window().SCROLL_VIEW);
+  EXPECT_EQ(Window().ScrollOffset(), at);
+}
+
+TEST_F(Help, TheWorldStandsStillWhileTheWindowIsShownAndRunsAgainAfter) {
+  engine.SetKeyHeld(bf::Key::Right, true);
+  runner.RunSeconds(0.3);
+  const float walking = Scene().mHero.ROOT->position.x;
+  runner.RunSeconds(0.3);
+  ASSERT_NE(Scene().mHero.ROOT->position.x, walking) << "the hero walks with the key held";
+  Window().OpenRecordDataHelp();
+  const float stopped = Scene().mHero.ROOT->position.x;
+  const int32_t playTime = Player().mPlayTime;
+  runner.RunSeconds(1.2);
+  EXPECT_EQ(Scene().mHero.ROOT->position.x, stopped);
+  EXPECT_GT(Player().mPlayTime, playTime) << "play time still counts";
+  Back();
+  EXPECT_FALSE(Window().IsOpenHelpWindow());
+  EXPECT_EQ(Played(SoundId::SE_MENU_CLOSE), 1);
+  runner.RunSeconds(0.3);
+  EXPECT_NE(Scene().mHero.ROOT->position.x, stopped);
+  engine.SetKeyHeld(bf::Key::Right, false);
+}
+
+TEST_F(Help, TheJobChangePageListsTheUnlockedJobsAndTheNextOne) {
+  struct Case {
+    int32_t coins;
+    size_t lines;
+    const char* next;  // full-width name of the next job, or empty
+  } cases[] = {{49, 2, "ＳＵＣＣＵＢＵＳ"}, {50, 3, "ＴＨＩＥＦ"}, {1150, 8, "ＮＩＮＪＡ"}, {9950, 20, ""}};
+  for (const Case& c : cases) {
+    SetKingsCoin(c.coins);
+    Window().OpenJobChangeHelp();
+    const std::vector<JobChangeLine*> lines = ShownJobLines();
+    ASSERT_EQ(lines.size(), c.lines) << c.coins;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i]->mJobParam->mJobId, static_cast<JobId::ID>(i + 1));
+      // The knight's line (the current job) has no change button.
+      EXPECT_EQ(lines[i]->BTN_CHANGE->active, i != 0) << c.coins << " line " << i;
+      EXPECT_EQ(Shown(lines[i]->BF_NAME), lines[i]->mJobParam->GetName(true));
+    }
+    if (*c.next) {
+      EXPECT_TRUE(HasText(std::string("　ＮＥＸＴ：　") + c.next)) << c.coins;
+    } else {
+      EXPECT_FALSE(HasTextStarting("　ＮＥＸＴ")) << c.coins;
+    }
+    EXPECT_FALSE(Window().BTN_OK->active);
+    EXPECT_TRUE(Window().BTN_CANCEL->active);
+    EXPECT_EQ(Shown(Window().BF_CANCEL_LABEL), "CANCEL");
+  }
+}
+
+TEST_F(Help, AJobChangeReEquipsTheHeroMarksTheMixJobAndTheKingSpeaks) {
+  SetKingsCoin(300);
+  Hero().mLevel = 9;
+  Hero().SetStatusPoint(StatusTypeId::STR, 30);
+  const int32_t coins = Player().mCoinNum;
+  Window().OpenJobChangeHelp();
+  runner.RunFrames(2);
+  ASSERT_FALSE(Player().IsMixJob());
+  JobChangeLine* monk = ShownJobLines().at(1);
+  ScrollToAndTap(monk->BTN_CHANGE);
+  const JobParamData& job = JobParamMaster::GetParam(JobId::MONK);
+  EXPECT_EQ(Hero().mJobParam->mJobId, JobId::MONK);
+  EXPECT_EQ(Hero().mWeaponParam->mWeaponId, job.GetStartEquipWeaponId());
+  EXPECT_EQ(Hero().mShieldParam->mShieldId, job.GetStartEquipShieldId());
+  EXPECT_EQ(Hero().mHpNow, Hero().mHpMax);
+  EXPECT_EQ(Hero().mLevel, 9);
+  EXPECT_EQ(Hero().GetStatusPoint(StatusTypeId::STR), 30);
+  EXPECT_EQ(Player().mCoinNum, coins);
+  EXPECT_TRUE(Player().IsMixJob());
+  EXPECT_FALSE(Window().IsOpenHelpWindow());
+  EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 1);
+  runner.RunSeconds(0.3);
+  EXPECT_EQ(Menus().mCurrentTopMenu, static_cast<TopMenuBase*>(Menus().TM_KING_MSG_MENU));
+  // Next time the page names the mix job, and the monk's line has no button.
+  Window().OpenJobChangeHelp();
+  EXPECT_TRUE(HasText("ＭＯＮＫ　(ＭＩＸ)"));
+  EXPECT_FALSE(ShownJobLines().at(1)->BTN_CHANGE->active);
+  EXPECT_TRUE(ShownJobLines().at(0)->BTN_CHANGE->active);
+}
+
+TEST_F(Help, TheNotesFollowTheClearAndTheMixJob) {
+  System().mCurrentSaveIndex = 1;  // not the very first game
+  struct Case {
+    bool cleared, mix;
+    const char* first;
+    bool cantMaster;
+  } cases[] = {{false, false, "★　ＩＦ　ＹＯＵ　ＤＯＮＴ", false},
+               {true, false, "★　ＩＦ　ＹＯＵ　ＣＨＡＮＧＥ", false},
+               {false, true, "＊　ＹＯＵ　ＣＨＡＮＧＥＤ", true},
+               {true, true, "＊　ＹＯＵ　ＣＨＡＮＧＥＤ", false}};
+  for (const Case& c : cases) {
+    Player().mClearTime = c.cleared ? 4000 : 0;
+    Player().mJobChangeNum = c.mix ? 1 : 0;
+    Window().OpenJobChangeHelp();
+    EXPECT_TRUE(HasTextStarting(c.first)) << c.cleared << c.mix;
+    EXPECT_EQ(HasTextStarting("　　ＹＯＵ　ＣＡＮＴ"), c.cantMaster) << c.cleared << c.mix;
+  }
+  // The very first game has no notes.
+  System().mCurrentSaveIndex = 0;
+  Player().mJobChangeNum = 0;
+  Window().OpenJobChangeHelp();
+  EXPECT_FALSE(HasTextStarting("★"));
+  EXPECT_FALSE(HasTextStarting("＊"));
+}
+
+// As a player: the status-point menu's INFO button, a scroll down the page, the batch board
+// and the plan board, then the back key.
+TEST_F(Help, FromTheInfoButtonThroughBothBoardsToTheBackKey) {
+  Hero().mFreeStatusPoint = 12;
+  Player().mAutoPointNum = 0;
+  const int32_t str = Hero().GetStatusPoint(StatusTypeId::STR);
+  Tap(Menus().TOP_MENU_LIST_BOARD->BTN_MENU);
+  Tap(Find("BOTTOM_GROUP/TOP_MENU_LIST_BOARD/BTN_STATUS_PT"));
+  runner.RunSeconds(0.15);
+  Tap(Menus().TM_STATUS_POINT->BTN_HELP);
+  ASSERT_TRUE(Window().IsOpenHelpWindow());
+  EXPECT_EQ(Window().mPageName, "STATUS_POINT");
+  EXPECT_EQ(Shown(Window().BF_TITLE), " LEVEL UP ");
+
+  // Down the page by the wheel until the batch board is in view.
+  const bf::Vec2 mid = Window().SCROLL_VIEW->WorldPosition();
+  for (int i = 0; i < 30 && Window().ScrollOffset() < 140; ++i) {
+    runner.Wheel(mid, -1);
+    runner.RunFrames(1);
+  }
+  BatchPointBoard& batch = *Window().BATCH_POINT_BOARD;
+  const bf::Node* addTen = nullptr;
+  for (const auto& b : batch.mButtons)
+    if (b.statusId == StatusTypeId::STR && b.value == 10) addTen = b.node;
+  ScrollToAndTap(addTen);
+  EXPECT_EQ(Hero().GetStatusPoint(StatusTypeId::STR), str + 10);
+  EXPECT_EQ(Hero().mFreeStatusPoint, 2);
+  EXPECT_EQ(batch.TXT_LBL_STR->text->text, "ＳＴＲ　　\n" + StringConvertUtil::ConvHalf2Full(std::to_string(str + 10)));
+  EXPECT_EQ(Shown(Menus().TM_STATUS_POINT->BF_POINT), "> 2pt");
+  // A second batch of ten is refused whole.
+  ScrollToAndTap(addTen);
+  EXPECT_EQ(Hero().mFreeStatusPoint, 2);
+  EXPECT_EQ(Played(SoundId::SE_NG), 1);
+
+  AutoPointBoard& plan = *Window().AUTO_POINT_BOARD;
+  ScrollToAndTap(plan.BTN_NUM_PLUS);
+  ScrollToAndTap(plan.BTN_NUM_PLUS);
+  EXPECT_EQ(Player().mAutoPointNum, 2);
+  ScrollToAndTap(plan.LIST_AUTO_BTN.at(1)->NODE);
+  EXPECT_EQ(Player().GetAutoPoint(1), StatusTypeId::VIT);
+  ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/help_status_point_boards.png", 3));
+
+  Back();
+  EXPECT_FALSE(Window().IsOpenHelpWindow());
+  // The status-point menu beneath stays.
+  EXPECT_EQ(Menus().mCurrentTopMenu, static_cast<TopMenuBase*>(Menus().TM_STATUS_POINT));
+}
+
+}  // namespace
