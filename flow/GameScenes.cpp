@@ -75,6 +75,8 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mMenus.Build(root.CreateChild("TOP_MENUS"), glyph, mBottomGroup);
 
   mCurtain = FullScreenImage(root, "IMG_CURTAIN", bf::Color::Black());
+  // The ride and return window shows over the closed curtain.
+  mWarpWaitWindow.Build(&root, glyph);
   mTouchGuard = FullScreenImage(root, "IMG_TOUCH_GUARD_SCREEN", bf::Color::Clear());
   mTouchGuard->AddTouch();  // wins every hit test while shown
   mTouchGuard->SetActive(false);
@@ -157,6 +159,7 @@ void MainScene::Update(float deltaTime) {
   if (mStatusBoard) mStatusBoard->Tick(deltaTime);
   if (mWarningBoard.IsShown()) mWarningBoard.UpdateWarningBoard(deltaTime);
   mAutoButton.UpdateAutoInputButton(deltaTime);
+  mWarpWaitWindow.TickWarpWaitWindow(deltaTime);
 }
 
 void RegisterGameScenes(bf::Engine& engine) {

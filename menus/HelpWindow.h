@@ -13,4 +13,6 @@ class HelpWindow {
   virtual void OpenStatusDataHelp();
   // The status-point page with the batch and the automatic boards, for the hero's status.
   virtual void OpenStatusPointHelp(HeroStatusData& heroSt);
+  // The job-change page: one line per unlocked job (the king's job-change offer opens it).
+  virtual void OpenJobChangeHelp();
 };

@@ -68,6 +68,7 @@ void TopMenuManager::Build(bf::Node* parent, const bf::Node* glyph, bf::Node* bo
 
   TM_STATUS_POINT->OBJ_HERO = OBJ_HERO;
   TM_STATUS_POINT->STATUS_BOARD = STATUS_BOARD;
+  TM_KING_MSG_MENU->STATUS_BOARD = STATUS_BOARD;
   TM_INPUT_EDIT->INPUT_PANEL = INPUT_PANEL;
   TM_GIVE_UP->GAME_STATE_MANAGER = GAME_STATE_MANAGER;
   TM_GO_TITLE->MAIN_SCENE_MANAGER = MAIN_SCENE_MANAGER;
@@ -289,4 +290,5 @@ void TopMenuManager::BtnOpenCloseTopMenuListBoard() {
 void HelpWindow::OpenRecordDataHelp() { bf::Log::Line("menus: OpenRecordDataHelp"); }
 void HelpWindow::OpenStatusDataHelp() { bf::Log::Line("menus: OpenStatusDataHelp"); }
 void HelpWindow::OpenStatusPointHelp(HeroStatusData&) { bf::Log::Line("menus: OpenStatusPointHelp"); }
+void HelpWindow::OpenJobChangeHelp() { bf::Log::Line("menus: OpenJobChangeHelp"); }
 void ReviewBoard::OpenReviewBoard() { bf::Log::Line("menus: OpenReviewBoard"); }
