@@ -76,7 +76,9 @@ void TopKingMessageMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   IMG_NEXT->AddImage(bf::Resources::GetPicture(UiKit::ICON_PATH, UiKit::ICON_ARROW_DOWN));
   IMG_NEXT->position = {76, kButtonRow};
 
+  // The first frame shows PIC_KING_1 for a whole frame time.
   SwitchIconPic();
+  mIconChangeCount = ICON_CHANGE_TIME;
   ROOT->SetActive(false);
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr bf::Vec2 kCentre{0, 97};
 constexpr bf::Vec2 kSize{TopMenuBase::AREA_WIDTH, 58};
 // The slider's groove, between the two arrow buttons.
-constexpr float kTrackX = -30.0f;
-constexpr float kTrackWidth = 72.0f;
+constexpr float kTrackX = -26.0f;
+constexpr float kTrackWidth = 64.0f;
 constexpr float kRowSlider = 0.0f;
 constexpr float kRowFare = -17.0f;
 

@@ -1,6 +1,7 @@
 #include "menus/WarpWaitWindow.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "battle/HeroStatusData.h"
 #include "data/JobParamData.h"
@@ -14,9 +15,9 @@
 #include "services/VideoAdManager.h"
 
 namespace {
-constexpr bf::Vec2 kSize{168, 76};
+constexpr bf::Vec2 kSize{168, 64};
 // The road's top edge (the figures' feet) inside the window.
-constexpr float kRoadY = -17.0f;
+constexpr float kRoadY = -11.0f;
 // Where the hero stops beside the billboard on a return with an advertisement.
 constexpr float kBillboardX = -26.0f;
 
@@ -45,12 +46,17 @@ WarpWaitWindow::~WarpWaitWindow() = default;
 void WarpWaitWindow::Build(bf::Node* parent, const bf::Node* glyph) {
   ROOT = parent->CreateChild("WARP_WAIT_WINDOW");
   IMG_WINDOW = MenuParts::Frame(ROOT, "IMG_WINDOW", UiKit::FRAME_MENU, {0, 0}, kSize, false);
-  // The night sky over the road, and the road itself: a dark strip with a dashed centre line.
-  Rect(ROOT, "IMG_SKY", {0, 8}, {kSize.x - 10, 40}, bf::Color::Rgb255(34, 34, 58));
-  Rect(ROOT, "IMG_ROAD", {0, kRoadY - 6}, {kSize.x - 10, 12}, bf::Color::Rgb255(60, 60, 92));
-  Rect(ROOT, "IMG_ROAD_EDGE", {0, kRoadY - 0.5f}, {kSize.x - 10, 1}, bf::Color::Rgb255(106, 106, 142));
-  for (int i = 0; i < 8; ++i)
-    Rect(ROOT, "IMG_ROAD_DASH", {-70.0f + 20.0f * static_cast<float>(i), kRoadY - 7}, {8, 1},
+  // The night sky with a few stars over the road, and the road itself: a dark strip with a
+  // dashed centre line between the two floor names at its ends.
+  const float innerW = kSize.x - 10, top = kSize.y * 0.5f - 5, bottom = -kSize.y * 0.5f + 5;
+  Rect(ROOT, "IMG_SKY", {0, (top + kRoadY) * 0.5f}, {innerW, top - kRoadY}, bf::Color::Rgb255(34, 34, 58));
+  const bf::Vec2 stars[] = {{-62, 20}, {-41, 9}, {-18, 23}, {12, 4}, {29, 22}, {48, 8}, {66, 17}, {-70, 4}, {60, 25}};
+  for (size_t i = 0; i < std::size(stars); ++i)
+    Rect(ROOT, "IMG_STAR", stars[i], {1, 1}, i % 3 == 0 ? bf::Color::Rgb255(255, 244, 164) : bf::Color::Rgb255(164, 164, 196));
+  Rect(ROOT, "IMG_ROAD", {0, (kRoadY + bottom) * 0.5f}, {innerW, kRoadY - bottom}, bf::Color::Rgb255(60, 60, 92));
+  Rect(ROOT, "IMG_ROAD_EDGE", {0, kRoadY - 0.5f}, {innerW, 1}, bf::Color::Rgb255(106, 106, 142));
+  for (int i = 0; i < 5; ++i)
+    Rect(ROOT, "IMG_ROAD_DASH", {-40.0f + 20.0f * static_cast<float>(i), kRoadY - 8}, {8, 1},
          bf::Color::Rgb255(164, 164, 196));
 
   // The billboard of a return with an advertisement: a board on two posts.
@@ -67,14 +73,21 @@ void WarpWaitWindow::Build(bf::Node* parent, const bf::Node* glyph) {
   HERO_DOLL = HeroDoll::Build(ROOT, "HERO_DOLL");
   HERO_DOLL->GetNode()->position = {WINDOW_EDGE, kRoadY + 10};
   OBJ_TAXI = ROOT->CreateChild("OBJ_TAXI");
-  OBJ_TAXI->position = {-WINDOW_EDGE, kRoadY + 18};
-  // The passenger sits behind the car body; only his head shows in the rear window.
-  IMG_TAXI_GUEST = OBJ_TAXI->CreateChild("IMG_TAXI_GUEST");
-  IMG_TAXI_GUEST->AddImage();
-  IMG_TAXI_GUEST->position = {-6, 5};
+  OBJ_TAXI->position = {-WINDOW_EDGE, kRoadY + 20};
   IMG_TAXI_CAR = OBJ_TAXI->CreateChild("IMG_TAXI_CAR");
   IMG_TAXI_CAR->AddImage(bf::Resources::GetPicture(TAXI_PATH, TAXI_CELL)).flipX = true;
-  // The car faces right: its cab, with the roof sign, is on the picture's rows 17..21.
+  // The passenger looks out of the car's rear window: he is drawn over the car, clipped to the
+  // glass (picture rows 25..29, columns 14..21 of the car facing right).
+  bf::Node* glass = IMG_TAXI_CAR->CreateChild("GUEST_WINDOW");
+  glass->position = {-6, -3.5f};
+  glass->clipChildren = true;
+  bf::TouchTarget& glassRect = glass->AddTouch();
+  glassRect.size = {8, 5};
+  glassRect.raycast = false;
+  IMG_TAXI_GUEST = glass->CreateChild("IMG_TAXI_GUEST");
+  IMG_TAXI_GUEST->AddImage();
+  IMG_TAXI_GUEST->position = {0, -2};
+  // The roof sign, lit while the body sits low.
   IMG_TAXI_LIGHT = IMG_TAXI_CAR->CreateChild("IMG_TAXI_LIGHT");
   IMG_TAXI_LIGHT->position = {-0.5f, 5};
   bf::ImageComponent& light = IMG_TAXI_LIGHT->AddImage();
@@ -82,12 +95,12 @@ void WarpWaitWindow::Build(bf::Node* parent, const bf::Node* glyph) {
   light.color = bf::Color::Rgb255(255, 244, 164);
 
   const bf::Color grey = bf::Color::Rgb255(164, 164, 196);
-  BF_LEFT_FLOOR = MakeLabel(mLeftFloor, ROOT, glyph, "BF_LEFT_FLOOR", {-WINDOW_EDGE - 4, kRoadY - 7},
+  BF_LEFT_FLOOR = MakeLabel(mLeftFloor, ROOT, glyph, "BF_LEFT_FLOOR", {-WINDOW_EDGE - 5, kRoadY - 8},
                             BitmapFont::LEFT, grey);
   BF_LEFT_FLOOR->InitString("1F", BitmapFont::LEFT);
-  BF_RIGHT_FLOOR = MakeLabel(mRightFloor, ROOT, glyph, "BF_RIGHT_FLOOR", {WINDOW_EDGE + 4, kRoadY - 7},
+  BF_RIGHT_FLOOR = MakeLabel(mRightFloor, ROOT, glyph, "BF_RIGHT_FLOOR", {WINDOW_EDGE + 3, kRoadY - 8},
                              BitmapFont::RIGHT, bf::Color::Rgb255(247, 216, 74));
-  BF_DONATE_COIN = MakeLabel(mDonateCoin, ROOT, glyph, "BF_DONATE_COIN", {0, kSize.y * 0.5f - 12},
+  BF_DONATE_COIN = MakeLabel(mDonateCoin, ROOT, glyph, "BF_DONATE_COIN", {0, kSize.y * 0.5f - 13},
                              BitmapFont::CENTER, bf::Color::Rgb255(247, 216, 74));
   ROOT->SetActive(false);
 }
