@@ -75,6 +75,8 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mMenus.Build(root.CreateChild("TOP_MENUS"), glyph, mBottomGroup);
 
   mCurtain = FullScreenImage(root, "IMG_CURTAIN", bf::Color::Black());
+  // The ride and return window shows over the closed curtain.
+  mWarpWaitWindow.Build(&root, glyph);
   mTouchGuard = FullScreenImage(root, "IMG_TOUCH_GUARD_SCREEN", bf::Color::Clear());
   mTouchGuard->AddTouch();  // wins every hit test while shown
   mTouchGuard->SetActive(false);
@@ -122,6 +124,9 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mWorld.EFFECT_MANAGER = &mEffects;
   mWorld.BACKGROUND = &mBackground;
   mWorld.CAMP_SITE = &mCampSite;
+  // The taxi menu shows its choice on the camp: the cab pulls up and the treasury counts down.
+  mWarpMenu.CAMP_SET_USE_TAXI = [this](bool useFlg) { mCampSite.SetUseTaxi(useFlg); };
+  mWarpMenu.CAMP_SET_TMP_KINGS_COIN = [this](int32_t useCoin) { mCampSite.SetTmpKingsCoin(useCoin); };
   mWorld.FIELD_ROOT = mField;
   mWorld.mFieldRootPos = mField->position;
 
@@ -165,6 +170,7 @@ void MainScene::Update(float deltaTime) {
   // The camp's taxi and fire run on the frame clock too (also during a hit-stop).
   mCampSite.UpdateCampSite(deltaTime);
   mAutoButton.UpdateAutoInputButton(deltaTime);
+  mWarpWaitWindow.TickWarpWaitWindow(deltaTime);
 }
 
 void RegisterGameScenes(bf::Engine& engine) {
