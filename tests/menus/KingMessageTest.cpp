@@ -153,6 +153,8 @@ TEST_F(KingMessages, TheOffersOpenTheJobChangePageTheTaxiAndTheStatusReset) {
   log.Clear();
   Tap(King().BTN_ACTION);
   EXPECT_TRUE(log.Contains("OpenStatusPointHelp"));
+  ASSERT_TRUE(Scene().mHelpWindow.IsOpenHelpWindow());
+  Scene().mHelpWindow.BtnClose();
   TapSpeech();
   ASSERT_EQ(King().mType, K::INTRODUCTION_TAXI) << "the reset skips the equipment speech";
 
