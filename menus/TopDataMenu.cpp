@@ -1,18 +1,62 @@
-// The TopDataMenu window: it opens, folds and closes through the manager with its title and close
-// button; what it holds comes with its screen.
 #include "menus/TopDataMenu.h"
 
+#include "data/SoundId.h"
+#include "menus/HelpWindow.h"
+#include "menus/TopMenuManager.h"
+#include "presentation/MyStringUtil.h"
 #include "save/Global.h"
+#include "services/AudioManager.h"
 
 namespace {
 // The small menus' window lies on the land strip under the hero's feet (y -46..-2), like the
 // status-point menu, so the hero and the monsters stay in sight.
-constexpr bf::Vec2 kSmallCentre{0, -24};
-constexpr bf::Vec2 kSmallSize{TopMenuBase::AREA_WIDTH, 44};
+constexpr bf::Vec2 kCentre{0, -24};
+constexpr bf::Vec2 kSize{TopMenuBase::AREA_WIDTH, 44};
+constexpr bf::Vec2 kButtonSize{78, 18};
 
 std::string Text(const char* eng, const char* jpn) { return Global::Instance().IsEnglish() ? eng : jpn; }
+void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+HelpWindow* Help(TopMenuManager* m) { return m ? m->HELP_WINDOW : nullptr; }
 }  // namespace
 
 void TopDataMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
-  BuildWindow(parent, glyph, kSmallCentre, kSmallSize, Text("DATA", "ﾃﾞｰﾀ"), UiKit::ICON_SAVE);
+  // The title row names the slot; the play time follows it.
+  BuildWindow(parent, glyph, kCentre, kSize, "DATA_1", UiKit::ICON_SAVE);
+  BF_DATA_NO = BF_TITLE;
+  const float top = kSize.y * 0.5f, left = -kSize.x * 0.5f;
+  BF_PLAY_TIME = mParts.Label(ROOT, "BF_PLAY_TIME", {left + 62, top - 11}, "TIME 00:00", BitmapFont::FONT_8X9,
+                              BitmapFont::LEFT);
+  BTN_STATUS = mParts.IconButton(ROOT, "BTN_STATUS", {-41, -8}, kButtonSize, UiKit::ICON_STAR,
+                                 Text("STATUS", "ｽﾃｰﾀｽ"), MenuParts::Look::STONE, [this] { BtnStatus(); },
+                                 &BF_LABEL_STATUS);
+  BTN_RECORD = mParts.IconButton(ROOT, "BTN_RECORD", {41, -8}, kButtonSize, UiKit::ICON_BOOK,
+                                 Text("RECORD", "ﾚｺｰﾄﾞ"), MenuParts::Look::STONE, [this] { BtnRecord(); },
+                                 &BF_LABEL_RECORD);
+}
+
+void TopDataMenu::SubTopMenuOpenProcess() {
+  Global& g = Global::Instance();
+  const PlayerSaveData* player = g.GetPlayerSD();
+  if (BF_DATA_NO) BF_DATA_NO->InitString("DATA_" + std::to_string(g.GetSystemSD().mCurrentSaveIndex + 1), BitmapFont::LEFT);
+  if (BF_PLAY_TIME)
+    BF_PLAY_TIME->InitString("TIME " + MyStringUtil::CreateTimeStr(player ? player->mPlayTime : 0, true),
+                             BitmapFont::LEFT);
+}
+
+void TopDataMenu::BtnStatus() {
+  Play(SoundId::SE_MENU_OPEN);
+  if (HelpWindow* help = Help(TOP_MENU_MANAGER)) help->OpenStatusDataHelp();
+}
+
+void TopDataMenu::BtnRecord() {
+  Global& g = Global::Instance();
+  ShareData& share = g.GetShareData();
+  if (share.mPlayerDataSaveReserveFlg) {
+    // Saving the player record also writes the record file the page reads.
+    g.SaveSystemSD();
+    g.SavePlayerSD();
+    share.mPlayerDataSaveReserveFlg = false;
+  }
+  Play(SoundId::SE_MENU_OPEN);
+  if (HelpWindow* help = Help(TOP_MENU_MANAGER)) help->OpenRecordDataHelp();
 }
