@@ -71,6 +71,8 @@ TEST_F(SmallMenus, TheRecordPageSavesFirstOnlyWhenASaveIsPending) {
   EXPECT_EQ(Played(SoundId::SE_MENU_OPEN), 1);
   EXPECT_FALSE(PlayerFileWritten());
   EXPECT_FALSE(SystemFileWritten());
+  // The page covers the menu until it is closed.
+  Scene().mHelpWindow.BtnClose();
 
   // Pending (the hero has changed floors since the last save): all three files are written
   // before the page opens, with the hero's latest coins.
@@ -86,6 +88,7 @@ TEST_F(SmallMenus, TheRecordPageSavesFirstOnlyWhenASaveIsPending) {
   ASSERT_TRUE(SaveFile::LoadWithBackup(Global::Instance().GetPlayerSavePath(), Global::Instance().GetPlayerSaveBkPath(),
                                        saved));
   EXPECT_EQ(saved.mCoinNum, 77);
+  Scene().mHelpWindow.BtnClose();
 
   // The status page never saves.
   RemoveSaves();
