@@ -9,6 +9,14 @@
 #include "menus/TopMenuListBoard.h"
 #include "menus/TopMenuManager.h"
 #include "menus/TopStatusPointMenu.h"
+#include "battle/field/ObjShelf.h"
+#include "data/ShieldParamData.h"
+#include "data/ShieldParamMaster.h"
+#include "data/WeaponParamData.h"
+#include "data/WeaponParamMaster.h"
+#include "menus/TopKingMessageMenu.h"
+#include "menus/TopShopMenu.h"
+#include "menus/TopWarpMenu.h"
 #include "save/Global.h"
 
 namespace {
@@ -28,6 +36,113 @@ bf::Node* ButtonOf(const BitmapFont* label) {
   return n;
 }
 }  // namespace
+
+namespace {
+// Whether a sensible player buys what the shop menu offers now.
+AutoPlayer::Purchase WorthBuying(const TopShopMenu& shop, const HeroStatusData& hero, int32_t coins) {
+  const ObjShelf* shelf = shop.mTargetShelf;
+  const int32_t price = shop.CurrentPrice();
+  if (!shelf || price <= 0 || price > coins) return AutoPlayer::Purchase::NONE;
+  switch (shelf->GetGoodsType()) {
+    case ObjShelf::WEAPON:
+      // Better than what the worn weapon still gives.
+      if (WeaponParamMaster::GetParam(shelf->GetGoodsWeaponId()).GetAttackRatio() > hero.mAttackRatio + 10)
+        return AutoPlayer::Purchase::WEAPON;
+      return AutoPlayer::Purchase::NONE;
+    case ObjShelf::SHIELD:
+      if (ShieldParamMaster::GetParam(shelf->GetGoodsShieldId()).GetGuardRatio() > hero.mGuardRatio + 10)
+        return AutoPlayer::Purchase::SHIELD;
+      return AutoPlayer::Purchase::NONE;
+    case ObjShelf::ITEM:
+      switch (shelf->GetGoodsItemId()) {
+        case ItemId::WEAPON_PARTS:
+          return hero.mAttackRatio + 20 < hero.mWeaponParam->GetAttackRatio() ? AutoPlayer::Purchase::PARTS
+                                                                               : AutoPlayer::Purchase::NONE;
+        case ItemId::SHIELD_PARTS:
+          return hero.mGuardRatio + 20 < hero.mShieldParam->GetGuardRatio() ? AutoPlayer::Purchase::PARTS
+                                                                             : AutoPlayer::Purchase::NONE;
+        case ItemId::MAGIC_STONE:
+          return hero.mHasElementalOption && hero.mMagicRatio + 20 < hero.mWeaponParam->GetMagicRatio()
+                     ? AutoPlayer::Purchase::STONE
+                     : AutoPlayer::Purchase::NONE;
+        case ItemId::HERB:
+          return hero.mHpNow * 2 < hero.mHpMax ? AutoPlayer::Purchase::HERB : AutoPlayer::Purchase::NONE;
+        default:
+          // Potions for the coins to spare: a third of the purse at most.
+          return price * 3 <= coins ? AutoPlayer::Purchase::POTION : AutoPlayer::Purchase::NONE;
+      }
+    default: return AutoPlayer::Purchase::NONE;
+  }
+}
+}  // namespace
+
+bool AutoPlayer::Shop(MainScene& scene) {
+  TopMenuManager& menus = scene.mMenus;
+  TopShopMenu* shop = menus.TM_SHOP;
+  if (!shop || menus.mCurrentTopMenu != shop || menus.mMenuChangeCount > 0 || !shop->mTargetShelf) return false;
+  if (shop->mTargetShelf == mLastShelfLooked) return false;
+  mLastShelfLooked = shop->mTargetShelf;
+  PlayerSaveData* player = Global::Instance().GetPlayerSD();
+  const int32_t coins = player ? player->mCoinNum : 0;
+  const Purchase what = WorthBuying(*shop, Global::Instance().GetShareData().mHeroStatusData, coins);
+  if (what == Purchase::NONE || !shop->BTN_BUY) return false;
+  mRunner.Tap(shop->BTN_BUY->WorldPosition());
+  mPendingPurchase = what;
+  mCoinsBeforePurchase = coins;
+  mCooldown = 2;
+  return true;
+}
+
+void AutoPlayer::CountPurchase() {
+  if (mPendingPurchase == Purchase::NONE) return;
+  const PlayerSaveData* player = Global::Instance().GetPlayerSD();
+  const int32_t spent = mCoinsBeforePurchase - (player ? player->mCoinNum : 0);
+  if (spent > 0) {
+    mReport.coinsSpent += spent;
+    ++mReport.purchases[static_cast<int>(mPendingPurchase)];
+  }
+  mPendingPurchase = Purchase::NONE;
+}
+
+bool AutoPlayer::TakeTaxi(MainScene& scene) {
+  TopMenuManager& menus = scene.mMenus;
+  if (menus.mMenuChangeCount > 0 || scene.mWorld.GetCurrentFieldId() != FieldId::CAMP) return false;
+  const PlayerSaveData* player = Global::Instance().GetPlayerSD();
+  if (!player) return false;
+  // A ride is worth it to a floor some way down, for at most half of the king's treasury; the
+  // hero gets off a few floors above his deepest to warm up.
+  const int32_t want = player->mMaxFloor - 3;
+  const int64_t treasury = Global::Instance().GetSystemSD().GetKingsCoin();
+  // The fare is two coins a floor.
+  const bool worth = want >= 6 && int64_t{4} * want <= treasury;
+  TopWarpMenu* warp = menus.TM_WARP_MENU;
+  if (warp && menus.mCurrentTopMenu == warp) {
+    if (mRideChosen) return false;  // walk on: leaving the camp to the right starts the ride
+    const int32_t target = std::clamp(want, warp->GetMinFloor(), warp->GetMaxFloor());
+    if (warp->GetSelectFloor() < target && warp->BTN_NEXT) {
+      mRunner.Tap(warp->BTN_NEXT->WorldPosition());
+    } else if (warp->GetSelectFloor() > target && warp->BTN_PREV) {
+      mRunner.Tap(warp->BTN_PREV->WorldPosition());
+    } else {
+      mRideChosen = true;
+      return false;
+    }
+    mCooldown = 1;
+    return true;
+  }
+  TopKingMessageMenu* king = menus.TM_KING_MSG_MENU;
+  if (!worth || !king || menus.mCurrentTopMenu != king || mTaxiAskedThisVisit) return false;
+  if (king->mType == TopKingMessageMenu::INTRODUCTION_TAXI && king->BTN_ACTION && king->BTN_ACTION->ActiveInHierarchy()) {
+    mRunner.Tap(king->BTN_ACTION->WorldPosition());
+    mTaxiAskedThisVisit = true;
+    mRideChosen = false;
+  } else if (king->IMG_WINDOW) {
+    // Hear the king out, speech by speech, up to his taxi offer.
+    mRunner.Tap(king->IMG_WINDOW->WorldPosition() + bf::Vec2{-40, 8});
+  }
+  mCooldown = kSettleFrames;
+  return true;
+}
 
 bool AutoPlayer::SpendPoints(MainScene& scene) {
   if (Global::Instance().GetShareData().mHeroStatusData.mFreeStatusPoint <= 0) return false;
@@ -66,8 +181,23 @@ void AutoPlayer::Step(bf::Engine& engine) {
     --mCooldown;
     return;
   }
-  if (scene->mGameState.GetState() != GameStateManager::MAIN_GAME) return;
+  CountPurchase();
+  const GameStateManager::STATE state = scene->mGameState.GetState();
+  if (state == GameStateManager::MOVE_FLOOR_TAXI && mLastState != state) ++mReport.taxiRides;
+  if (state == GameStateManager::WARP_START_POINT) mTaxiAskedThisVisit = false;
+  mLastState = state;
+  if (state != GameStateManager::MAIN_GAME) return;
+  // A page of the help window stops the world (the record page after the second area's first
+  // boss, a page a menu opened): read, and close it with the back key.
+  if (scene->mHelpWindow.IsOpenHelpWindow()) {
+    mRunner.PressKey(bf::Key::Back);
+    mCooldown = kSettleFrames;
+    return;
+  }
+  if (scene->mWorld.GetCurrentFieldId() != FieldId::SHOP) mLastShelfLooked = nullptr;
   if (SpendPoints(*scene)) return;
+  if (Shop(*scene)) return;
+  if (TakeTaxi(*scene)) return;
   const ObjHero& hero = scene->mHero;
   const InputPanel& panel = scene->mInputPanel;
   if (!panel.IsAutoInput()) {
@@ -127,7 +257,11 @@ std::string AutoPlayer::ToJson(double wallSeconds) const {
     << ",\"deaths\":" << mReport.deaths << ",\"level\":" << mReport.level
     << ",\"coinsCarried\":" << mReport.coinsCarried << ",\"coinsDonated\":" << mReport.coinsDonated
     << ",\"kingsCoin\":" << mReport.kingsCoin << ",\"bossesBeaten\":" << mReport.bossesBeaten
-    << ",\"pointsSpent\":" << mReport.pointsSpent;
+    << ",\"pointsSpent\":" << mReport.pointsSpent << ",\"purchases\":{\"weapon\":" << mReport.purchases[1]
+    << ",\"shield\":" << mReport.purchases[2] << ",\"parts\":" << mReport.purchases[3]
+    << ",\"stone\":" << mReport.purchases[4] << ",\"herb\":" << mReport.purchases[5]
+    << ",\"potion\":" << mReport.purchases[6] << "},\"coinsSpent\":" << mReport.coinsSpent
+    << ",\"taxiRides\":" << mReport.taxiRides;
   if (wallSeconds >= 0) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", wallSeconds);

@@ -15,6 +15,9 @@ class AutoPlayer {
  public:
   explicit AutoPlayer(bf::HeadlessRunner& runner) : mRunner(runner) {}
 
+  // What a shop purchase was, for the report.
+  enum class Purchase : int { NONE = 0, WEAPON, SHIELD, PARTS, STONE, HERB, POTION, COUNT };
+
   // Looks at the frame about to run and queues this frame's input.
   void Step(bf::Engine& engine);
 
@@ -32,6 +35,9 @@ class AutoPlayer {
     int32_t autoWalkPresses = 0;
     int32_t walkOnTaps = 0;
     int32_t pointsSpent = 0;  // status points tapped into the status-point menu
+    int32_t purchases[static_cast<int>(Purchase::COUNT)] = {};
+    int64_t coinsSpent = 0;
+    int32_t taxiRides = 0;
   };
   // Starts the report (the king's coins before the run count as not donated).
   void Begin();
@@ -46,9 +52,20 @@ class AutoPlayer {
   // Spends free status points through the status-point menu (opening it from the menu list
   // when it is not up). True while it is busy with that.
   bool SpendPoints(MainScene& scene);
+  // Buys what is worth it at the shelf whose menu is open.
+  bool Shop(MainScene& scene);
+  void CountPurchase();
+  // At the camp: hears the king out to his taxi offer and rides down when that saves time.
+  bool TakeTaxi(MainScene& scene);
   bf::HeadlessRunner& mRunner;
   Report mReport;
   int64_t mKingsCoinAtStart = 0;
   int32_t mNextMinute = 1;
   int32_t mCooldown = 0;
+  const void* mLastShelfLooked = nullptr;
+  Purchase mPendingPurchase = Purchase::NONE;
+  int32_t mCoinsBeforePurchase = 0;
+  bool mTaxiAskedThisVisit = false;
+  bool mRideChosen = false;
+  int mLastState = -1;
 };
