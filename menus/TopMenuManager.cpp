@@ -3,7 +3,6 @@
 #include "battle/MonsterStatusData.h"
 #include "data/SoundId.h"
 #include "engine/Log.h"
-#include "menus/ReviewBoard.h"
 #include "menus/TopDataMenu.h"
 #include "menus/TopGiveUpMenu.h"
 #include "menus/TopGoTitleMenu.h"
@@ -289,4 +288,3 @@ void TopMenuManager::BtnOpenCloseTopMenuListBoard() {
 void HelpWindow::OpenRecordDataHelp() { bf::Log::Line("menus: OpenRecordDataHelp"); }
 void HelpWindow::OpenStatusDataHelp() { bf::Log::Line("menus: OpenStatusDataHelp"); }
 void HelpWindow::OpenStatusPointHelp(HeroStatusData&) { bf::Log::Line("menus: OpenStatusPointHelp"); }
-void ReviewBoard::OpenReviewBoard() { bf::Log::Line("menus: OpenReviewBoard"); }
