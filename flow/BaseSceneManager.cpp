@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "save/Global.h"
+#include "services/AdProvider.h"
 
 void BaseSceneManager::Start() {
   mTimeMeter = 0;
@@ -20,6 +21,8 @@ void BaseSceneManager::Update(float deltaTime) {
     Global::Instance().GetSystemSD().mTotalPlayTime += 1;
   }
   SubUpdate(deltaTime);
+  // The ad networks' time passes in every scene; their events arrive here, on the game thread.
+  ads::AdProvider::Get().Update(deltaTime);
   bool held = bf::Engine::Get().IsKeyHeld(bf::Key::Back);
   if (held && !mEscapeKeyFlg) SubBackKeyAction();
   mEscapeKeyFlg = held;

@@ -73,6 +73,8 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mMenus.MAIN_SCENE_MANAGER = &mManager;
   mMenus.INPUT_PANEL = &mInputPanel;
   mMenus.Build(root.CreateChild("TOP_MENUS"), glyph, mBottomGroup);
+  // The store-review question over the record page.
+  mReviewBoard.Build(&root, glyph);
 
   mCurtain = FullScreenImage(root, "IMG_CURTAIN", bf::Color::Black());
   // The ride and return window shows over the closed curtain.
@@ -80,6 +82,8 @@ MainScene::MainScene() : bf::Scene("MainScene") {
   mTouchGuard = FullScreenImage(root, "IMG_TOUCH_GUARD_SCREEN", bf::Color::Clear());
   mTouchGuard->AddTouch();  // wins every hit test while shown
   mTouchGuard->SetActive(false);
+  // The ending covers everything, the curtain included (it opens behind a closed curtain).
+  mEndingWindow.Build(&root, glyph);
 
   // Wiring.
   mMonsters.TOP_MENU_MANAGER = &mMenus;

@@ -4,7 +4,6 @@
 #include "battle/field/ObjShelf.h"
 #include "data/SoundId.h"
 #include "engine/Log.h"
-#include "menus/ReviewBoard.h"
 #include "menus/TopDataMenu.h"
 #include "menus/TopGiveUpMenu.h"
 #include "menus/TopGoTitleMenu.h"
@@ -297,4 +296,3 @@ void TopMenuManager::BtnOpenCloseTopMenuListBoard() {
   if (TOP_MENU_LIST_BOARD) TOP_MENU_LIST_BOARD->BtnOpenCloseTopMenuListBoard();
 }
 
-void ReviewBoard::OpenReviewBoard() { bf::Log::Line("menus: OpenReviewBoard"); }

@@ -1,116 +1,74 @@
 #include "services/AdManager.h"
 
+#include "data/GameConst.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
-#include "services/VideoAdManager.h"
+
+bool AdManager::FORCE_INVALID_FLG = false;
+AdManager* AdManager::mInstance = nullptr;
 
 AdManager& AdManager::Instance() {
-  static AdManager instance;
-  return instance;
+  if (!mInstance) mInstance = new AdManager();
+  return *mInstance;
+}
+
+void AdManager::ResetInstance() {
+  delete mInstance;
+  mInstance = nullptr;
+}
+
+AdManager::AdManager() {
+  bf::Node& persistent = bf::Engine::Get().PersistentRoot();
+  if (persistent.Find(HOLDER_NAME)) return;
+  // The network's completion is of no interest: requests made before it are queued by it.
+  ads::AdProvider::Get().Initialize();
+  persistent.CreateChild(HOLDER_NAME);
+}
+
+const char* AdManager::BannerUnitId() { return GameConst::AD_TEST_MODE ? TEST_BANNER_ID : AD_BANNER_ID; }
+const char* AdManager::InterstitialUnitId() {
+  return GameConst::AD_TEST_MODE ? TEST_INTERSTITIAL_ID : AD_INTERSTITIAL_ID;
 }
 
 void AdManager::LoadBanner(bool isAdaptive) {
-  if (mBannerRequested || FORCE_INVALID_FLG) return;
-  mBannerRequested = true;
-  bf::Log::Line(std::string("ads: no ad network on this platform; banner (") + (isAdaptive ? "adaptive" : "standard") +
-                ") not shown");
+  if (mBanner || FORCE_INVALID_FLG) return;
+  mBanner = ads::AdProvider::Get().CreateBanner(BannerUnitId(),
+                                                isAdaptive ? ads::BannerSize::ADAPTIVE : ads::BannerSize::STANDARD);
+  if (mBanner) mBanner->Load();
+}
+
+void AdManager::ShowBanner() {
+  if (mBanner) mBanner->Show();
+}
+
+void AdManager::HideBanner() {
+  if (mBanner) mBanner->Hide();
 }
 
 void AdManager::LoadInterstitial() {
   if (FORCE_INVALID_FLG) return;
-  // A closed interstitial is replaced by the new request.
-  if (mInterstitialCloseFlg) mInterstitialLoaded = false;
+  if (mInterstitial && mInterstitialCloseFlg) mInterstitial.reset();
+  mInterstitial = ads::AdProvider::Get().CreateInterstitial(InterstitialUnitId());
+  if (!mInterstitial) return;
+  ads::InterstitialEvents& ev = mInterstitial->events;
+  ev.onLoaded = [] { bf::Log::Line("HandleAdLoaded event received"); };
+  ev.onFailedToLoad = [](const std::string& message) {
+    // A failed load is not retried; the next return to the camp asks again.
+    bf::Log::Line("HandleFailedToReceiveAd event received with message: " + message);
+  };
+  ev.onOpening = [] { bf::Log::Line("HandleAdOpening event received"); };
+  ev.onClosed = [this] {
+    bf::Log::Line("HandleAdClosed event received");
+    mInterstitialCloseFlg = true;
+  };
+  mInterstitial->Load();
   mInterstitialCloseFlg = false;
-  if (!mInterstitialRequested) bf::Log::Line("ads: no ad network on this platform; interstitial not loaded");
-  mInterstitialRequested = true;
 }
+
+bool AdManager::IsLoadedInterstitial() const { return mInterstitial && mInterstitial->IsLoaded(); }
 
 bool AdManager::ShowInterstitial() {
-  if (!mInterstitialLoaded) return false;
-  mInterstitialLoaded = false;
-  ++mInterstitialShownNum;
-  bf::Log::Line("HandleAdOpening event received");
+  if (!IsLoadedInterstitial()) return false;
+  mInterstitial->Show();
   return true;
-}
-
-void AdManager::HandleAdLoaded() {
-  mInterstitialLoaded = true;
-  bf::Log::Line("HandleAdLoaded event received");
-}
-
-void AdManager::HandleAdClosed() {
-  mInterstitialCloseFlg = true;
-  bf::Log::Line("HandleAdClosed event received");
-}
-
-VideoAdManager& VideoAdManager::Instance() {
-  static VideoAdManager instance;
-  return instance;
-}
-
-void VideoAdManager::InitVideoAdManager(bool enableBanner) {
-  mEnableBannerFlg = enableBanner;
-  if (mInitialized) return;
-  mInitialized = true;
-  mInterstitialLoadFlg = false;
-  mRewardLoadFlg = false;
-  mRewardCallbackFunk = nullptr;
-  bf::Log::Line("ads: no video-ad network on this platform");
-}
-
-void VideoAdManager::LoadInterstitial() {
-  if (mInterstitialLoadFlg || mInterstitialRequestLogged) return;
-  mInterstitialRequestLogged = true;
-  bf::Log::Line("ads: no video-ad network on this platform; video interstitial not loaded");
-}
-
-void VideoAdManager::ShowInterstitial() {
-  if (!mInterstitialLoadFlg) {
-    LoadInterstitial();
-    return;
-  }
-  mInterstitialLoadFlg = false;
-  ++mInterstitialShownNum;
-  bf::Log::Line("ads: video interstitial shown");
-}
-
-void VideoAdManager::LoadReward() {
-  if (mRewardLoadFlg || mRewardRequestLogged) return;
-  mRewardRequestLogged = true;
-  bf::Log::Line("ads: no video-ad network on this platform; rewarded video not loaded");
-}
-
-void VideoAdManager::ShowReward(RewardCallback funk) {
-  if (!mRewardLoadFlg) {
-    LoadReward();
-    return;
-  }
-  mRewardCallbackFunk = std::move(funk);
-  mRewardLoadFlg = false;
-  ++mRewardShownNum;
-  bf::Log::Line("ads: rewarded video shown");
-}
-
-VideoAdManager::AD_TYPE VideoAdManager::CheckAdType(const std::string& placementId) {
-  if (placementId == VIDEO_ADS_INTERSTITIAL_ID) return INTERSTITIAL;
-  if (placementId == VIDEO_ADS_REWARD_ID) return REWARD;
-  return ZERO;
-}
-
-void VideoAdManager::HandleAdLoaded(const std::string& placementId) {
-  switch (CheckAdType(placementId)) {
-    case INTERSTITIAL: mInterstitialLoadFlg = true; break;
-    case REWARD: mRewardLoadFlg = true; break;
-    default: break;
-  }
-}
-
-void VideoAdManager::CommonAdsShowFinish(const std::string& placementId, bool showComplete) {
-  if (CheckAdType(placementId) != REWARD) return;
-  if (mRewardCallbackFunk && showComplete) {
-    // Forgotten before the call: the reward may start the next show.
-    RewardCallback funk = std::move(mRewardCallbackFunk);
-    mRewardCallbackFunk = nullptr;
-    funk(true);
-  }
-  LoadReward();
 }

@@ -7,25 +7,107 @@
 #include "MenuSceneFixture.h"
 #include "menus/TopKingMessageMenu.h"
 #include "menus/TopWarpMenu.h"
+#include <memory>
+
 #include "services/AdManager.h"
+#include "services/AdProvider.h"
 #include "services/VideoAdManager.h"
 
 namespace menutest {
 
+// An ad network the test plays: it records what the game asks of it and reports loads and
+// finished shows when the test says so.
+struct FakeAds : ads::AdProvider {
+  struct Banner : ads::BannerAd {
+    void Load() override {}
+    void Show() override {}
+    void Hide() override {}
+  };
+  struct Interstitial : ads::InterstitialAd {
+    FakeAds* owner = nullptr;
+    void Load() override { owner->mInterstitialRequested = true; }
+    bool IsLoaded() const override { return owner->mInterstitialLoaded; }
+    void Show() override {
+      ++owner->mInterstitialShownNum;
+      owner->mInterstitialLoaded = false;
+      if (events.onOpening) events.onOpening();
+      if (events.onClosed) events.onClosed();
+    }
+  };
+
+  FakeAds() { ads::AdProvider::Set(this); }
+  ~FakeAds() override { ads::AdProvider::Set(nullptr); }
+
+  void Initialize() override {}
+  std::unique_ptr<ads::BannerAd> CreateBanner(const std::string&, ads::BannerSize) override {
+    return std::make_unique<Banner>();
+  }
+  std::unique_ptr<ads::InterstitialAd> CreateInterstitial(const std::string&) override {
+    auto ad = std::make_unique<Interstitial>();
+    ad->owner = this;
+    mInterstitial = ad.get();
+    return ad;
+  }
+  bool IsVideoInitialized() const override { return true; }
+  void InitializeVideo(const std::string&, bool, ads::VideoAdListener*) override {}
+  void LoadVideo(const std::string&) override {}
+  void ShowVideo(const std::string& placementId) override {
+    if (placementId == VideoAdManager::VIDEO_ADS_REWARD_ID) {
+      ++mRewardShownNum;
+    } else {
+      ++mVideoInterstitialShownNum;
+      VideoAdManager::Instance().OnShowComplete(placementId, ads::ShowCompletionState::COMPLETED);
+    }
+  }
+  void Update(float) override {}
+
+  // The first network has an interstitial ready.
+  void HandleAdLoaded() {
+    mInterstitialLoaded = true;
+    if (mInterstitial && mInterstitial->events.onLoaded) mInterstitial->events.onLoaded();
+  }
+  // The video network has a video of that placement ready.
+  void HandleAdLoaded(const std::string& placementId) { VideoAdManager::Instance().OnAdLoaded(placementId); }
+  // The video ends: watched to the end, or closed early.
+  void CommonAdsShowFinish(const std::string& placementId, bool complete) {
+    VideoAdManager::Instance().OnShowComplete(
+        placementId, complete ? ads::ShowCompletionState::COMPLETED : ads::ShowCompletionState::SKIPPED);
+  }
+  // Forget a loaded reward video.
+  void DropReward() { VideoAdManager::Instance().mRewardLoadFlg = false; }
+
+  Interstitial* mInterstitial = nullptr;
+  bool mInterstitialRequested = false;
+  bool mInterstitialLoaded = false;
+  int mInterstitialShownNum = 0;
+  int mVideoInterstitialShownNum = 0;
+  int mRewardShownNum = 0;
+};
+
+// The ad managers start afresh for every test, on the test's own network.
+inline FakeAds*& FakeAdsSlot() {
+  static FakeAds* slot = nullptr;
+  return slot;
+}
+inline FakeAds& TheFakeAds() { return *FakeAdsSlot(); }
 inline void ResetAds() {
-  AdManager& ads = AdManager::Instance();
-  ads.mInterstitialRequested = ads.mInterstitialLoaded = ads.mInterstitialCloseFlg = false;
-  ads.mInterstitialShownNum = 0;
-  VideoAdManager& video = VideoAdManager::Instance();
-  video.mInterstitialLoadFlg = video.mRewardLoadFlg = false;
-  video.mRewardCallbackFunk = nullptr;
-  video.mInterstitialShownNum = video.mRewardShownNum = 0;
+  delete FakeAdsSlot();
+  FakeAdsSlot() = nullptr;
+  AdManager::ResetInstance();
+  VideoAdManager::ResetInstance();
+  FakeAdsSlot() = new FakeAds();
+}
+inline void DropAds() {
+  AdManager::ResetInstance();
+  VideoAdManager::ResetInstance();
+  delete FakeAdsSlot();
+  FakeAdsSlot() = nullptr;
 }
 
 class CampScene : public MenuScene {
  protected:
   CampScene() { ResetAds(); }
-  ~CampScene() override { ResetAds(); }
+  ~CampScene() override { DropAds(); }
 
   struct Setup {
     int32_t maxFloor = 0;

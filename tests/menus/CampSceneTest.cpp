@@ -86,7 +86,7 @@ TEST_F(CampVisit, DieHearTheKingRideTheTaxiAndFindItAllSaved) {
 
 TEST_F(CampVisit, EverySecondReturnShowsAnInterstitialWhenOneHasLoadedAndPlayGoesOn) {
   StartAtCamp({30, 1000, 0});
-  AdManager& ads = AdManager::Instance();
+  menutest::FakeAds& ads = menutest::TheFakeAds();
   for (int ret = 1; ret <= 4; ++ret) {
     SCOPED_TRACE(ret);
     Menus().CloseMenu();

@@ -63,7 +63,7 @@ TEST_F(KingMessages, EachReturnHearsItsOwnSpeechesUntilTheMenuCloses) {
     menutest::ResetAds();
     StartAtCamp(c.setup);
     Hero().mLevel = c.level;
-    if (c.rewardLoaded) VideoAdManager::Instance().HandleAdLoaded("rewardedVideo");
+    if (c.rewardLoaded) menutest::TheFakeAds().HandleAdLoaded("rewardedVideo");
     if (c.open) {
       c.open(Menus());
       runner.RunSeconds(0.25);
@@ -126,11 +126,11 @@ TEST_F(KingMessages, TheOffersOpenTheJobChangePageTheTaxiAndTheStatusReset) {
 
   // The status reset: refused without a video, taken with one watched to the end.
   Hero().mLevel = 8;
-  VideoAdManager& video = VideoAdManager::Instance();
+  menutest::FakeAds& video = menutest::TheFakeAds();
   video.HandleAdLoaded("rewardedVideo");
   TapSpeech();
   ASSERT_EQ(King().mType, K::STATUS_RESET_BEFORE);
-  video.mRewardLoadFlg = false;
+  video.DropReward();
   audio.ClearEvents();
   Tap(King().BTN_ACTION);
   EXPECT_EQ(Played(SoundId::SE_NG), 1);

@@ -149,7 +149,7 @@ TEST_F(WarpMenu, TheFreeRideOfferIsDrawnPerOpeningAndShownOnlyForFaresAboveNine)
   Tap(Warp().BTN_AD);
   EXPECT_FALSE(Warp().BTN_AD->active);
 
-  VideoAdManager& video = VideoAdManager::Instance();
+  menutest::FakeAds& video = menutest::TheFakeAds();
   video.HandleAdLoaded("rewardedVideo");
   bool seenOn = false, seenOff = false;
   for (int i = 0; i < 40 && !(seenOn && seenOff); ++i) {
@@ -286,8 +286,8 @@ TEST_F(WaitWindow, TheTaxiDrivesRightAndItsBodyChangesHeightTwentyFiveTimes) {
 }
 
 TEST_F(WaitWindow, TheAdvertisingReturnNeedsALoadedInterstitialAndShowsItAtTheEnd) {
-  AdManager& ads = AdManager::Instance();
-  VideoAdManager& video = VideoAdManager::Instance();
+  menutest::FakeAds& ads = menutest::TheFakeAds();
+  menutest::FakeAds& video = menutest::TheFakeAds();
   {
     bf::LogCapture log;
     window.InitWarpWaitWindow(WarpWaitWindow::BACK_CAMP_AD, 7);
@@ -295,9 +295,8 @@ TEST_F(WaitWindow, TheAdvertisingReturnNeedsALoadedInterstitialAndShowsItAtTheEn
     EXPECT_EQ(window.GetType(), WarpWaitWindow::BACK_CAMP);
     EXPECT_FALSE(window.IMG_AD_BILLBOARD->active);
     EXPECT_TRUE(ads.mInterstitialRequested);
-    EXPECT_TRUE(log.Contains("interstitial not loaded"));
     window.UpdateWarpWaitWindow(0);
-    EXPECT_EQ(ads.mInterstitialShownNum + video.mInterstitialShownNum, 0);
+    EXPECT_EQ(ads.mInterstitialShownNum + video.mVideoInterstitialShownNum, 0);
   }
   struct Case {
     const char* name;
@@ -305,7 +304,7 @@ TEST_F(WaitWindow, TheAdvertisingReturnNeedsALoadedInterstitialAndShowsItAtTheEn
     int* shown;
   };
   const Case cases[] = {{"banner network", [&] { ads.HandleAdLoaded(); }, &ads.mInterstitialShownNum},
-                        {"video network", [&] { video.HandleAdLoaded("video"); }, &video.mInterstitialShownNum}};
+                        {"video network", [&] { video.HandleAdLoaded("video"); }, &video.mVideoInterstitialShownNum}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.load();

@@ -1,0 +1,336 @@
+// The ad layer on the offline provider, in the real main scene: the house banner, the
+// interstitial card on every second return to the camp, and rewarded videos watched to the end
+// or closed early, checked in the debug log and in what a stand-in offer grants.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+#include "engine/Font.h"
+
+#include "../menus/MenuSceneFixture.h"
+#include "services/AdManager.h"
+#include "services/OfflineAdProvider.h"
+#include "services/VideoAdManager.h"
+
+namespace {
+
+using menutest::MenuScene;
+
+// An offer of a reward as the menus make it: shown only while a rewarded video is loaded,
+// refused with SE_NG otherwise; the reward is granted from the callback.
+struct StandInOffer {
+  int granted = 0;
+  int refused = 0;
+  bool BtnOffer() {
+    VideoAdManager& video = VideoAdManager::Instance();
+    if (!video.IsRewardLoaded()) {
+      ++refused;
+      AudioManager::Instance().PlayOneShotSe(SoundId::SE_NG);
+      return false;
+    }
+    video.ShowReward([this](bool showComplete) {
+      if (!showComplete) return;
+      ++granted;
+      AudioManager::Instance().PlayOneShotSe(SoundId::JINGLE_LEVELUP);
+    });
+    return true;
+  }
+};
+
+// The camp-return window's use of the two wrappers: on opening an ad return with nothing
+// loaded it asks both for one and falls back to the plain window; on closing an ad return it
+// shows the first network's interstitial, else the video one.
+struct StandInCampReturn {
+  int revivals = 0;
+  bool adKind = false;
+  void Open() {
+    ++revivals;
+    adKind = revivals % 2 == 0;
+    if (adKind && !AdManager::Instance().IsLoadedInterstitial() && !VideoAdManager::Instance().IsInterstitialLoad()) {
+      AdManager::Instance().LoadInterstitial();
+      VideoAdManager::Instance().LoadInterstitial();
+      adKind = false;
+    }
+  }
+  void Close() {
+    if (!adKind) return;
+    if (!AdManager::Instance().ShowInterstitial() && VideoAdManager::Instance().IsInterstitialLoad())
+      VideoAdManager::Instance().ShowInterstitial();
+  }
+};
+
+class OfflineAds : public MenuScene {
+ protected:
+  OfflineAds() { ResetAds(); }
+  ~OfflineAds() override { ResetAds(); }
+  static void ResetAds() {
+    AdManager::ResetInstance();
+    VideoAdManager::ResetInstance();
+    AdManager::FORCE_INVALID_FLG = false;
+    OfflineAdProvider::Instance().Reset();
+  }
+  OfflineAdProvider& Provider() { return OfflineAdProvider::Instance(); }
+  // The pre-title scene's start, then a run in the main scene.
+  void StartGame(bool english = true) {
+    VideoAdManager::Instance().InitVideoAdManager(false);
+    engine.drawEveryFrame = false;  // only the screenshots are looked at
+    StartRun();
+    Global::Instance().SetEnglishFlg(english);
+  }
+  void TapClose() { Tap(Provider().CardCloseButton()); }
+  void Shot(const std::string& name) {
+    engine.drawEveryFrame = true;
+    runner.RunFrames(1);
+    engine.drawEveryFrame = false;
+    const std::string lang = Global::Instance().IsEnglish() ? "_en" : "_ja";
+    ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/" + name + lang + ".png", 3));
+  }
+};
+
+TEST_F(OfflineAds, ARewardedVideoWatchedToTheEndGrantsTheRewardOnceAndTheNextOneLoads) {
+  StartGame();
+  StandInOffer offer;
+  bf::LogCapture log;
+  // The network is still loading the first video: the offer answers SE_NG.
+  VideoAdManager& video = VideoAdManager::Instance();
+  EXPECT_FALSE(video.IsRewardLoaded());
+  EXPECT_FALSE(offer.BtnOffer());
+  EXPECT_EQ(Played(SoundId::SE_NG), 1);
+  runner.RunSeconds(OfflineAdProvider::VIDEO_INIT_TIME + OfflineAdProvider::VIDEO_LOAD_TIME + 0.1);
+  ASSERT_TRUE(video.IsRewardLoaded());
+  EXPECT_TRUE(log.Contains("video ads: loaded rewardedVideo"));
+
+  ASSERT_TRUE(offer.BtnOffer());
+  EXPECT_FALSE(video.IsRewardLoaded());
+  ASSERT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::REWARD);
+  runner.RunSeconds(1.0);
+  const bf::Node* count = Provider().CardNode()->Find("IMG_CARD/IMG_COUNT/TXT_COUNT");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->text->text, "4");
+  // The card takes the touches meant for the field under it.
+  const int menusBefore = Menus().IsOpenMenu();
+  TapAt({0, -147});
+  EXPECT_EQ(Menus().IsOpenMenu(), menusBefore);
+  runner.RunSeconds(OfflineAdProvider::REWARD_VIDEO_TIME);
+  EXPECT_EQ(count->text->text, "");
+  Shot("ads_reward");
+  EXPECT_EQ(offer.granted, 0) << "nothing is granted before the card is closed";
+  TapClose();
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_EQ(offer.granted, 1);
+  EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 1);
+  EXPECT_TRUE(log.Contains("video ads: show complete rewardedVideo (watched)"));
+  EXPECT_FALSE(video.mRewardCallbackFunk);
+  // The next video was asked for when the show started: it is ready without another request.
+  EXPECT_TRUE(video.IsRewardLoaded());
+}
+
+TEST_F(OfflineAds, ARewardedVideoClosedEarlyGrantsNothingAndPlaysNoSound) {
+  StartGame(false);
+  StandInOffer offer;
+  runner.RunSeconds(3.0);
+  ASSERT_TRUE(offer.BtnOffer());
+  runner.RunSeconds(1.5);
+  Shot("ads_reward");
+  audio.ClearEvents();
+  bf::LogCapture log;
+  TapClose();
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_EQ(offer.granted, 0);
+  EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 0);
+  EXPECT_TRUE(log.Contains("video ads: show complete rewardedVideo (not watched to the end)"));
+  // A later show replaces the callback the unfinished one left behind.
+  EXPECT_TRUE(VideoAdManager::Instance().mRewardCallbackFunk);
+  runner.RunSeconds(OfflineAdProvider::VIDEO_LOAD_TIME);
+  StandInOffer second;
+  ASSERT_TRUE(second.BtnOffer());
+  runner.RunSeconds(OfflineAdProvider::REWARD_VIDEO_TIME + 0.1);
+  TapClose();
+  EXPECT_EQ(offer.granted, 0);
+  EXPECT_EQ(second.granted, 1);
+}
+
+TEST_F(OfflineAds, ShowRewardWithNothingLoadedDropsTheCallbackAndAsksForAVideo) {
+  StartGame();
+  runner.RunSeconds(OfflineAdProvider::VIDEO_INIT_TIME + 0.05);  // initialised, video still loading
+  bool called = false;
+  VideoAdManager::Instance().ShowReward([&called](bool) { called = true; });
+  EXPECT_FALSE(VideoAdManager::Instance().mRewardCallbackFunk);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  runner.RunSeconds(OfflineAdProvider::VIDEO_LOAD_TIME);
+  EXPECT_TRUE(VideoAdManager::Instance().IsRewardLoaded());
+  EXPECT_FALSE(called);
+}
+
+TEST_F(OfflineAds, EverySecondReturnShowsAnInterstitialOnceOneHasLoaded) {
+  StartGame();
+  StandInCampReturn camp;
+  bf::LogCapture log;
+  AdManager& ads = AdManager::Instance();
+  auto Return = [&] {
+    camp.Open();
+    runner.RunSeconds(4.5);
+    camp.Close();
+  };
+  // First return (odd): the plain window, no ad, nothing asked for.
+  Return();
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_FALSE(log.Contains("HandleAdLoaded"));
+  // Second return: nothing loaded when the window opens, so both are asked and none is shown,
+  // though the first network's card has arrived by the time the window closes.
+  Return();
+  EXPECT_FALSE(camp.adKind);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_TRUE(log.Contains("HandleAdLoaded event received"));
+  EXPECT_TRUE(ads.IsLoadedInterstitial());
+  EXPECT_TRUE(VideoAdManager::Instance().IsInterstitialLoad());
+  // Third (odd): none either.
+  Return();
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  // Fourth: the first network's interstitial, which closes only after its delay.
+  Return();
+  ASSERT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::INTERSTITIAL);
+  EXPECT_TRUE(log.Contains("HandleAdOpening event received"));
+  EXPECT_FALSE(ads.IsLoadedInterstitial());
+  TapClose();
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::INTERSTITIAL) << "closed before its second was up";
+  EXPECT_FALSE(ads.mInterstitialCloseFlg);
+  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_CLOSE_DELAY);
+  Shot("ads_interstitial");
+  TapClose();
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_TRUE(log.Contains("HandleAdClosed event received"));
+  EXPECT_TRUE(ads.mInterstitialCloseFlg);
+  // Sixth: the first network has nothing (nobody asked again), the video one's is shown.
+  Return();
+  Return();
+  ASSERT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::VIDEO_INTERSTITIAL);
+  EXPECT_FALSE(VideoAdManager::Instance().IsInterstitialLoad());
+  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_CLOSE_DELAY);
+  TapClose();
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+}
+
+TEST_F(OfflineAds, AFailedLoadIsLoggedAndNotRetried) {
+  StartGame();
+  Provider().mFailLoads = true;
+  bf::LogCapture log;
+  AdManager::Instance().LoadInterstitial();
+  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_LOAD_TIME + 0.1);
+  EXPECT_TRUE(log.Contains("HandleFailedToReceiveAd event received with message: No fill"));
+  EXPECT_FALSE(AdManager::Instance().IsLoadedInterstitial());
+  EXPECT_FALSE(AdManager::Instance().ShowInterstitial());
+  Provider().mFailLoads = false;
+  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_LOAD_TIME * 2);
+  EXPECT_FALSE(AdManager::Instance().IsLoadedInterstitial());
+}
+
+TEST_F(OfflineAds, TheBannerComesAMomentAfterTheMainSceneStartsAndScrollsTips) {
+  // Forced off before the main scene starts: no banner in this process.
+  AdManager::FORCE_INVALID_FLG = true;
+  StartGame();
+  EXPECT_FALSE(AdManager::Instance().HasBanner());
+  EXPECT_FALSE(Provider().IsBannerShown());
+  AdManager::FORCE_INVALID_FLG = false;
+  AdManager::Instance().LoadBanner(true);  // the main scene starting again
+  EXPECT_TRUE(AdManager::Instance().HasBanner());
+  EXPECT_FALSE(Provider().IsBannerShown()) << "still loading";
+  runner.RunSeconds(OfflineAdProvider::BANNER_LOAD_TIME + 0.05);
+  ASSERT_TRUE(Provider().IsBannerShown());
+  EXPECT_EQ(Provider().BannerText(), OfflineAdProvider::Tip(0, true));
+  const bf::Node* text = Provider().BannerNode()->Find("TIP_VIEW/TXT_TIP");
+  const float x0 = text->position.x;
+  runner.RunSeconds(OfflineAdProvider::TIP_PAUSE + 1.0);
+  EXPECT_LT(text->position.x, x0);
+  Shot("ads_banner");
+  AdManager::Instance().HideBanner();
+  EXPECT_FALSE(Provider().IsBannerShown());
+  AdManager::Instance().ShowBanner();
+  EXPECT_TRUE(Provider().IsBannerShown());
+  // Every tip runs through in turn.
+  runner.RunSeconds(60);
+  EXPECT_NE(Provider().BannerText(), OfflineAdProvider::Tip(0, true));
+  Global::Instance().SetEnglishFlg(false);
+  runner.RunSeconds(OfflineAdProvider::TIP_PAUSE + 0.5);
+  Shot("ads_banner");
+}
+
+TEST_F(OfflineAds, TheSameClockServesTheSameAds) {
+  // Two runs of the same frames see the video arrive on the same frame.
+  auto FrameOfArrival = [this] {
+    OfflineAdProvider& p = Provider();
+    p.Reset();
+    VideoAdManager::ResetInstance();
+    VideoAdManager::Instance().InitVideoAdManager(false);
+    for (int frame = 1; frame < 600; ++frame) {
+      p.Update(1.0f / 60);
+      if (VideoAdManager::Instance().IsRewardLoaded()) return frame;
+    }
+    return -1;
+  };
+  const int a = FrameOfArrival();
+  EXPECT_GT(a, 0);
+  EXPECT_EQ(FrameOfArrival(), a);
+}
+
+// The horizontal extent of a text node on the canvas.
+std::pair<float, float> TextExtent(const bf::Node& n) {
+  const float w = static_cast<float>(bf::Font::Default()->LineWidth(bf::DecodeUtf8(n.text->text))) * n.scale.x;
+  const float x = n.WorldPosition().x;
+  switch (n.text->align) {
+    case bf::TextAlign::Left: return {x, x + w};
+    case bf::TextAlign::Right: return {x - w, x};
+    default: return {x - std::floor(w * 0.5f), x + w - std::floor(w * 0.5f)};
+  }
+}
+void CheckTextsInside(const bf::Node& n, float left, float right, const std::string& what) {
+  if (n.text && !n.text->text.empty()) {
+    auto [l, r] = TextExtent(n);
+    EXPECT_GE(l, left) << what << ": \"" << n.text->text << "\"";
+    EXPECT_LE(r, right) << what << ": \"" << n.text->text << "\"";
+  }
+  for (const auto& c : n.Children()) CheckTextsInside(*c, left, right, what);
+}
+
+// Every text of the two cards fits inside the card, and every tip has its glyphs, in both
+// languages (the tips scroll, so their length is free).
+TEST_F(OfflineAds, TextsFitTheirBoxesInBothLanguages) {
+  StartGame();
+  const bf::Font* font = bf::Font::Default();
+  ASSERT_NE(font, nullptr);
+  for (bool eng : {true, false}) {
+    Global::Instance().SetEnglishFlg(eng);
+    for (int i = 0; i < OfflineAdProvider::TipCount(); ++i) {
+      const std::u32string tip = bf::DecodeUtf8(OfflineAdProvider::Tip(i, eng));
+      for (char32_t c : tip)
+        if (c != U'?') {
+          EXPECT_NE(font->Find(c), font->Find(U'?')) << "no glyph in tip " << i;
+        }
+    }
+    AdManager::Instance().LoadInterstitial();
+    runner.RunSeconds(3.0);
+    ASSERT_TRUE(AdManager::Instance().ShowInterstitial());
+    for (float t : {0.0f, 1.5f}) {
+      runner.RunSeconds(t);
+      const bf::Node* card = Provider().CardNode()->Find("IMG_CARD");
+      const float half = card->image->size.x * 0.5f - 5;
+      CheckTextsInside(*card, card->WorldPosition().x - half, card->WorldPosition().x + half,
+                       eng ? "interstitial en" : "interstitial ja");
+    }
+    TapClose();
+    StandInOffer offer;
+    ASSERT_TRUE(offer.BtnOffer());
+    for (float t : {0.0f, 6.0f}) {
+      runner.RunSeconds(t);
+      const bf::Node* card = Provider().CardNode()->Find("IMG_CARD");
+      const float half = card->image->size.x * 0.5f - 5;
+      CheckTextsInside(*card, card->WorldPosition().x - half, card->WorldPosition().x + half,
+                       eng ? "reward en" : "reward ja");
+    }
+    TapClose();
+    runner.RunSeconds(3.0);
+  }
+}
+
+}  // namespace
