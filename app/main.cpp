@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   so.windowWidth = opt.windowW;
   so.windowHeight = opt.windowH;
   so.fullscreen = opt.fullscreen;
+  if (opt.frames) so.frames = *opt.frames;
   if (!platform.Open(engine, so)) {
     std::fprintf(stderr, "brambleflit: no display to open the window on (try --headless)\n");
     SDL_Quit();
