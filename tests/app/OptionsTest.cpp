@@ -83,7 +83,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
   for (const Case& c : cases) {
     Options o;
     std::string err;
-    EXPECT_FALSE(Parse(c.args, o, err)) << c.args[0];
+    EXPECT_FALSE(Parse(c.args, o, err)) << testing::PrintToString(c.args);
     EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
   }
 }
