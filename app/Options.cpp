@@ -30,7 +30,8 @@ const char* UsageText() {
          "  --fullscreen       start in fullscreen (F11 or Alt+Enter toggles)\n"
          "  --headless         run without a window (for tests and scripted runs)\n"
          "  --seconds S        headless: run S seconds of game time (default 10)\n"
-         "  --frames N         headless: run N frames (at 60 frames a second)\n"
+         "  --frames N         run N frames (headless: at 60 frames a second; with the window:\n"
+         "                     close it after N presented frames)\n"
          "  --script FILE      headless: timed input, one event a line:\n"
          "                     <seconds> tap|down|move|up X Y, key back|left|right|up|down|confirm|tab,\n"
          "                     pause, resume, screenshot PATH [SCALE], text WORDS, quit\n"
@@ -149,8 +150,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       return false;
     }
   }
-  if (!o.headless && (o.seconds || o.frames || !o.script.empty() || !o.audioOut.empty())) {
-    error = "--seconds, --frames, --script and --audio-out need --headless";
+  // --frames also goes with the window, which then closes after that many presented frames.
+  if (!o.headless && (o.seconds || !o.script.empty() || !o.audioOut.empty())) {
+    error = "--seconds, --script and --audio-out need --headless";
     return false;
   }
   if (!o.headless && (o.autoplayMinutes || o.seed)) {

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlAudio.h"
+#include "presentation/UiKit.h"
 #include "services/AudioManager.h"
 
 #include <SDL.h>
@@ -53,6 +54,11 @@ int main(int argc, char** argv) {
 
   bf::DesktopDevice device;
   if (!PrepareRun(opt, device)) return 1;
+  // The splash's logo and the label font of its version text are decoded while SDL opens the
+  // window; every other sheet and every sound loads on first use.
+  const bool splashFirst = opt.newGameJob.empty() && opt.continueSlot < 0;
+  bf::AssetPreload preload(splashFirst ? std::vector<std::string>{UiKit::LOGO_PATH} : std::vector<std::string>{},
+                           true);
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     bf::Log::Line(std::string("sdl: cannot start: ") + SDL_GetError());
@@ -64,13 +70,16 @@ int main(int argc, char** argv) {
   so.windowWidth = opt.windowW;
   so.windowHeight = opt.windowH;
   so.fullscreen = opt.fullscreen;
+  if (opt.frames) so.frames = *opt.frames;
   if (!platform.Open(engine, so)) {
     std::fprintf(stderr, "brambleflit: no display to open the window on (try --headless)\n");
     SDL_Quit();
     return 1;
   }
+  // The sound output opens in the background once the first sound is asked for.
   bf::SdlAudioDevice audio;
-  if (audio.Open()) bf::AudioDevice::Set(&audio);
+  audio.OpenOnFirstUse();
+  bf::AudioDevice::Set(&audio);
   platform.onPause = [&audio](bool paused) { audio.SetPaused(paused); };
   // Sound goes before SDL does: the sources first, then the output.
   auto closeAudio = [&audio] {
@@ -78,6 +87,7 @@ int main(int argc, char** argv) {
     bf::AudioDevice::Set(nullptr);
     audio.Close();
   };
+  preload.Wait();
   if (!StartGame(opt, engine)) {
     closeAudio();
     SDL_Quit();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -22,11 +24,60 @@ struct SdlAudioDevice::Shared {
   bool open = false;
   bool paused = false;
   bool startedSubsystem = false;
+  // OpenOnFirstUse: the settings to open with once a source is made, and the worker doing it.
+  bool openOnFirstUse = false;
+  SdlAudioDevice::Settings firstUseSettings;
+  std::thread opener;
+  std::string openError;  // what the worker could not do, logged by the thread that waits
+  // Counts the opens, so a source knows when the clip it holds belongs to an earlier one.
+  uint64_t generation = 0;
   std::map<std::string, Mix_Chunk*> chunks;  // null for a clip that failed to load
   std::vector<const SdlSource*> owner;       // which source last started a play on each channel
   std::vector<uint64_t> started;             // when (in plays counted) each channel's play began
   std::vector<bool> looping;                 // whether each channel's play repeats
   uint64_t plays = 0;
+
+  ~Shared() { Ready(); }
+
+  // Opens the output; an empty string or the reason it failed. Runs on the opening worker, so
+  // it only notes what went wrong.
+  std::string OpenNow(const SdlAudioDevice::Settings& s) {
+    if (open) return {};
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+      startedSubsystem = true;
+    }
+    if (Mix_OpenAudio(s.frequency, AUDIO_S16SYS, s.channels, s.chunkSize) != 0) {
+      std::string why = Mix_GetError();
+      if (startedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      startedSubsystem = false;
+      return why;
+    }
+    int n = Mix_AllocateChannels(s.mixChannels > 0 ? s.mixChannels : 32);
+    owner.assign(static_cast<size_t>(n), nullptr);
+    started.assign(static_cast<size_t>(n), 0);
+    looping.assign(static_cast<size_t>(n), false);
+    ++generation;
+    open = true;
+    return {};
+  }
+
+  // A source is being made: starts the open asked for by OpenOnFirstUse.
+  void FirstUse() {
+    if (!openOnFirstUse) return;
+    openOnFirstUse = false;
+    opener = std::thread([this, s = firstUseSettings] { openError = OpenNow(s); });
+  }
+
+  // Waits for an open under way; true when the output is open.
+  bool Ready() {
+    if (opener.joinable()) {
+      opener.join();
+      if (!openError.empty()) Log::Format("audio: no sound output (%s); the game runs silent", openError.c_str());
+      openError.clear();
+    }
+    return open;
+  }
 
   Mix_Chunk* Load(const std::string& resourcePath) {
     auto found = chunks.find(resourcePath);
@@ -73,18 +124,18 @@ class SdlSource : public AudioSource {
  public:
   SdlSource(const std::string& path, std::shared_ptr<SdlAudioDevice::Shared> shared)
       : AudioSource(path), mShared(std::move(shared)) {
-    if (mShared->open) mChunk = mShared->Load(path);
+    mShared->FirstUse();
   }
   ~SdlSource() override {
     Stop();
-    if (mShared->open)
+    if (mShared->Ready())
       for (auto& o : mShared->owner)
         if (o == this) o = nullptr;
   }
 
   void SetVolume(float volume) override {
     AudioSource::SetVolume(volume);
-    if (!mShared->open) return;
+    if (!mShared->Ready()) return;
     for (size_t ch = 0; ch < mShared->owner.size(); ++ch)
       if (mShared->Owns(static_cast<int>(ch), this)) Mix_Volume(static_cast<int>(ch), MixVolume());
   }
@@ -96,7 +147,7 @@ class SdlSource : public AudioSource {
   // Stopped plays fade out over a few milliseconds (a cut mid-wave clicks); they count as ended
   // at once and their channels free themselves.
   void Stop() override {
-    if (!mShared->open) return;
+    if (!mShared->Ready()) return;
     for (size_t ch = 0; ch < mShared->owner.size(); ++ch) {
       if (!mShared->Owns(static_cast<int>(ch), this)) continue;
       if (Mix_FadeOutChannel(static_cast<int>(ch), kStopFadeMs) == 0) Mix_HaltChannel(static_cast<int>(ch));
@@ -105,7 +156,7 @@ class SdlSource : public AudioSource {
     }
   }
   bool IsPlaying() const override {
-    if (!mShared->open) return false;
+    if (!mShared->Ready()) return false;
     for (size_t ch = 0; ch < mShared->owner.size(); ++ch)
       if (mShared->Owns(static_cast<int>(ch), this)) return true;
     return false;
@@ -114,8 +165,17 @@ class SdlSource : public AudioSource {
  private:
   int MixVolume() const { return static_cast<int>(mVolume * MIX_MAX_VOLUME + 0.5f); }
 
+  // The clip, read on the first play of this output (a clip of an earlier, closed one is gone).
+  Mix_Chunk* Chunk() {
+    if (mGeneration != mShared->generation) {
+      mChunk = mShared->Load(mResourcePath);
+      mGeneration = mShared->generation;
+    }
+    return mChunk;
+  }
+
   void Start(int loops) {
-    if (!mShared->open || !mChunk) return;
+    if (!mShared->Ready() || !Chunk()) return;
     int ch = mShared->TakeChannel();
     if (ch < 0 || static_cast<size_t>(ch) >= mShared->owner.size()) return;
     Mix_Volume(ch, MixVolume());
@@ -131,6 +191,7 @@ class SdlSource : public AudioSource {
 
   std::shared_ptr<SdlAudioDevice::Shared> mShared;
   Mix_Chunk* mChunk = nullptr;
+  uint64_t mGeneration = 0;  // the open mChunk was read under; 0: none yet
 };
 
 SdlAudioDevice::SdlAudioDevice() : mShared(std::make_shared<Shared>()) {}
@@ -138,32 +199,27 @@ SdlAudioDevice::SdlAudioDevice() : mShared(std::make_shared<Shared>()) {}
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
 
 bool SdlAudioDevice::Open(const Settings& s) {
-  if (mShared->open) return true;
-  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log::Format("audio: no sound output (%s); the game runs silent", SDL_GetError());
-      return false;
-    }
-    mShared->startedSubsystem = true;
-  }
-  if (Mix_OpenAudio(s.frequency, AUDIO_S16SYS, s.channels, s.chunkSize) != 0) {
-    Log::Format("audio: no sound output (%s); the game runs silent", Mix_GetError());
-    if (mShared->startedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    mShared->startedSubsystem = false;
+  mShared->openOnFirstUse = false;
+  if (mShared->Ready()) return true;
+  std::string why = mShared->OpenNow(s);
+  if (!why.empty()) {
+    Log::Format("audio: no sound output (%s); the game runs silent", why.c_str());
     return false;
   }
-  int n = Mix_AllocateChannels(s.mixChannels > 0 ? s.mixChannels : 32);
-  mShared->owner.assign(static_cast<size_t>(n), nullptr);
-  mShared->started.assign(static_cast<size_t>(n), 0);
-  mShared->looping.assign(static_cast<size_t>(n), false);
-  mShared->open = true;
   return true;
 }
 
-bool SdlAudioDevice::IsOpen() const { return mShared->open; }
+void SdlAudioDevice::OpenOnFirstUse(const Settings& s) {
+  if (mShared->Ready()) return;
+  mShared->openOnFirstUse = true;
+  mShared->firstUseSettings = s;
+}
+
+bool SdlAudioDevice::IsOpen() const { return mShared->Ready(); }
 
 void SdlAudioDevice::Close() {
-  if (!mShared->open) return;
+  mShared->openOnFirstUse = false;
+  if (!mShared->Ready()) return;
   Mix_HaltChannel(-1);
   for (auto& [path, chunk] : mShared->chunks)
     if (chunk) Mix_FreeChunk(chunk);
@@ -179,7 +235,7 @@ void SdlAudioDevice::Close() {
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-  if (!mShared->open || paused == mShared->paused) return;
+  if (!mShared->Ready() || paused == mShared->paused) return;
   mShared->paused = paused;
   if (paused)
     Mix_Pause(-1);
@@ -187,7 +243,10 @@ void SdlAudioDevice::SetPaused(bool paused) {
     Mix_Resume(-1);
 }
 
-bool SdlAudioDevice::IsPaused() const { return mShared->paused; }
+bool SdlAudioDevice::IsPaused() const {
+  mShared->Ready();
+  return mShared->paused;
+}
 
 std::unique_ptr<AudioSource> SdlAudioDevice::CreateSource(const std::string& resourcePath) {
   return std::make_unique<SdlSource>(resourcePath, mShared);

@@ -8,6 +8,11 @@
 //   static bf::SdlAudioDevice audio;
 //   if (audio.Open()) bf::AudioDevice::Set(&audio);
 // Without a usable sound card Open returns false and logs why; the game then stays silent.
+//
+// The game itself asks for OpenOnFirstUse instead: the output is opened on a worker thread when
+// the first source is made (a splash without sound never waits for the sound card, nor for its
+// closing at exit), and whatever needs the output waits for that open to finish. Clips are read
+// when a source first plays.
 #include <memory>
 #include <string>
 
@@ -32,6 +37,11 @@ class SdlAudioDevice : public AudioDevice {
   // Opens the sound output; false (and one log line) when there is none.
   bool Open(const Settings& settings);
   bool Open() { return Open(Settings{}); }
+  // Opens the output on a worker thread once the first source is made; a failure is logged
+  // like Open's and leaves the sources silent.
+  void OpenOnFirstUse(const Settings& settings);
+  void OpenOnFirstUse() { OpenOnFirstUse(Settings{}); }
+  // Waits for an open under way.
   bool IsOpen() const;
   // Stops every play, frees the clips and closes the output; sources made earlier go silent.
   // Also done by the destructor.

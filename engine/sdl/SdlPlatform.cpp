@@ -46,6 +46,7 @@ bool SdlPlatform::Open(Engine& engine, const SdlOptions& options) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  mFrameLimit = options.frames > 0 ? options.frames : 0;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Line(std::string("sdl: cannot start video: ") + SDL_GetError());
     return false;
@@ -123,6 +124,7 @@ void SdlPlatform::Present(const Engine& engine) {
       Log::Line(std::string("sdl: cannot read the window back: ") + SDL_GetError());
   }
   SDL_RenderPresent(mRenderer);
+  ++mPresented;
 }
 
 void SdlPlatform::HandlePause(Engine& engine, bool paused) {
@@ -307,6 +309,7 @@ void SdlPlatform::Run(Engine& engine) {
   Uint64 last = SDL_GetPerformanceCounter();
   float dt = 1.0f / 60.0f;
   while (Pump(engine, dt)) {
+    if (mFrameLimit > 0 && mPresented >= mFrameLimit) break;
     // Hold the target frame rate when vsync does not (or the window is hidden).
     int fps = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;
     double frame = 1.0 / fps;

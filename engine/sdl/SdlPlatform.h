@@ -21,6 +21,9 @@ struct SdlOptions {
   int windowHeight = 0;
   bool fullscreen = false;
   bool audio = true;
+  // Run() ends after this many presented frames (0: until the window is closed), so a start-up
+  // can be timed from outside the process.
+  long frames = 0;
 };
 
 // Desktop device: the browser through xdg-open (argument vector, no shell).
@@ -38,8 +41,11 @@ class SdlPlatform {
 
   // Opens the window; false (logged) when no display is available.
   bool Open(Engine& engine, const SdlOptions& options);
-  // Runs frames until the window is closed or the device asks to quit.
+  // Runs frames until the window is closed, the device asks to quit or the frame count of the
+  // options has been presented.
   void Run(Engine& engine);
+  // Frames presented to the window so far.
+  long PresentedFrames() const { return mPresented; }
   // One pass: events, frame, present. False when the app should end.
   bool Pump(Engine& engine, float deltaTime);
   void ToggleFullscreen();
@@ -71,6 +77,8 @@ class SdlPlatform {
   bool mTextInput = false;
   bool mQuit = false;
   int mDrawW = 0, mDrawH = 0;
+  long mFrameLimit = 0;
+  long mPresented = 0;
 };
 
 }  // namespace bf

@@ -30,6 +30,11 @@ TEST(Options, GoodCommandLines) {
   EXPECT_EQ(*h.frames, 120);
   EXPECT_EQ(h.slot, 19);
   EXPECT_EQ(h.newGameJob, "KNIGHT");
+  // The window takes a frame count too (it closes after that many), so start-up can be timed.
+  Options w;
+  ASSERT_TRUE(Parse({"--frames", "1", "--new-game", "KNIGHT"}, w, err)) << err;
+  EXPECT_FALSE(w.headless);
+  EXPECT_EQ(*w.frames, 1);
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
@@ -46,7 +51,11 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--headless", "--frames", "12abc"}, "--frames"},
       {{"--headless", "--frames", "99999999999999999999"}, "--frames"},
       {{"--headless", "--seconds", "1", "--frames", "2"}, "not both"},
-      {{"--frames", "10"}, "--headless"},
+      {{"--seconds", "10"}, "--headless"},
+      {{"--script", "s.txt"}, "--headless"},
+      {{"--audio-out", "a.wav"}, "--headless"},
+      {{"--frames", "10", "--seconds", "1"}, "--headless"},
+      {{"--frames", "0"}, "--frames"},
       {{"--new-game", "KNIGHT", "--slot", "20"}, "0 to 19"},
       {{"--slot", "3"}, "--new-game"},
       {{"--continue", "x"}, "0 to 19"},
@@ -74,7 +83,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
   for (const Case& c : cases) {
     Options o;
     std::string err;
-    EXPECT_FALSE(Parse(c.args, o, err)) << c.args[0];
+    EXPECT_FALSE(Parse(c.args, o, err)) << testing::PrintToString(c.args);
     EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
   }
 }

@@ -127,4 +127,36 @@ TEST_F(SdlAudioTest, NoSoundOutputIsReportedNotFatal) {
   EXPECT_FALSE(s->IsPlaying());
 }
 
+TEST_F(SdlAudioTest, OpenOnFirstUseWaitsForTheFirstSourceAndThenPlays) {
+  bf::SdlAudioDevice audio;
+  audio.OpenOnFirstUse();
+  EXPECT_FALSE(audio.IsOpen()) << "nothing asked for sound yet";
+  auto music = audio.CreateSource("Sounds/bgm_camp");
+  music->SetLoop(true);
+  music->Play();  // may come before the background open is done: it waits for it
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(audio.IsOpen());
+  // A source kept across a close and a new open reads its clip again instead of the freed one.
+  audio.Close();
+  EXPECT_FALSE(music->IsPlaying());
+  ASSERT_TRUE(audio.Open());
+  music->Play();
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(SdlAudioTest, OpenOnFirstUseWithoutSoundOutputLogsAndStaysSilent) {
+  ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  bf::SdlAudioDevice audio;
+  audio.OpenOnFirstUse();
+  bf::LogCapture cap;
+  bf::Log::SetStderr(false);
+  auto s = audio.CreateSource("Sounds/se_ok");
+  s->Play();
+  bf::Log::SetStderr(true);
+  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_FALSE(audio.IsOpen());
+  EXPECT_TRUE(cap.Contains("no sound output"));
+}
+
 }  // namespace

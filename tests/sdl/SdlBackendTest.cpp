@@ -265,3 +265,19 @@ TEST(SdlBackend, PageKeysAndTheWheelReachTheGame) {
   ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
   EXPECT_EQ(view->scroll->offset, bf::Engine::WHEEL_STEP);
 }
+
+TEST(SdlBackend, AFrameCountClosesTheWindowAfterThatManyPresentedFrames) {
+  bf::Engine engine;
+  engine.RegisterScene("Keys", [] { return std::make_unique<KeyProbeScene>(); });
+  bf::SdlPlatform platform;
+  bf::SdlOptions opt;
+  opt.frames = 4;
+  if (!platform.Open(engine, opt)) {
+    if (std::getenv("CI")) FAIL() << "no display for the SDL window (CI runs the tests under xvfb-run)";
+    GTEST_SKIP() << "no display";
+  }
+  engine.LoadScene("Keys");
+  platform.Run(engine);
+  EXPECT_EQ(platform.PresentedFrames(), 4);
+  EXPECT_EQ(engine.FrameCount(), 4);
+}
