@@ -289,4 +289,7 @@ void TopMenuManager::BtnOpenCloseTopMenuListBoard() {
 void HelpWindow::OpenRecordDataHelp() { bf::Log::Line("menus: OpenRecordDataHelp"); }
 void HelpWindow::OpenStatusDataHelp() { bf::Log::Line("menus: OpenStatusDataHelp"); }
 void HelpWindow::OpenStatusPointHelp(HeroStatusData&) { bf::Log::Line("menus: OpenStatusPointHelp"); }
+void HelpWindow::OpenMonsterHelp(const MonsterStatusData& mnsSt) {
+  bf::Log::Line("menus: OpenMonsterHelp " + mnsSt.mMonsterParam.GetName(true));
+}
 void ReviewBoard::OpenReviewBoard() { bf::Log::Line("menus: OpenReviewBoard"); }
