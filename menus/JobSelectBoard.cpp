@@ -39,18 +39,23 @@ constexpr float kTitleY = 141.0f;
 constexpr bf::Vec2 kGridWellCentre{0, 71};
 constexpr bf::Vec2 kGridWellSize{146, 118};
 constexpr bf::Vec2 kGridOrigin{-56, 113};  // centre of the first button
-constexpr bf::Vec2 kPanelCentre{0, -46};
-constexpr bf::Vec2 kPanelSize{164, 112};
-constexpr bf::Vec2 kDollPlateCentre{-58, -14};
-constexpr bf::Vec2 kDollPlateSize{44, 44};
-constexpr float kInfoX = -33.0f;  // left edge of the name, equipment and skill lines
+constexpr bf::Vec2 kPanelCentre{0, -49};
+constexpr bf::Vec2 kPanelSize{164, 118};
+// The selected job's doll, twice size, on a plate at the panel's top left; its name,
+// equipment and skill to the right, its options and status bars under it.
+constexpr bf::Vec2 kDollPlateCentre{-46, -16};
+constexpr bf::Vec2 kDollPlateSize{68, 48};
+// The doll stands left of the plate's middle: shields hang 15 units behind a doll, daggers
+// reach 20 ahead of it.
+constexpr bf::Vec2 kDollCentre{-49, -18};
+constexpr float kInfoX = -6.0f;  // left edge of the name and the skill lines
 constexpr float kNameY = 2.0f;
-constexpr float kEquipY = -10.0f;
-constexpr float kSkillY = -30.0f;
-constexpr float kOptionY = -50.0f;
-constexpr float kBarRowY[3] = {-64.0f, -74.0f, -84.0f};
-constexpr float kBarColumnX[2] = {-76.0f, 8.0f};  // the status name; the bar starts 20 further
-constexpr float kButtonY = -124.0f;
+constexpr float kSkillTopY = -10.0f;  // the skill's first line
+constexpr float kEquipY = -50.0f;
+constexpr float kOptionY = -62.0f;
+constexpr float kBarRowY[3] = {-76.0f, -87.0f, -98.0f};
+constexpr float kBarColumnX[2] = {-76.0f, 6.0f};  // the status name; the bar starts 20 further
+constexpr float kButtonY = -128.0f;
 
 const char* const kStatusNames[5] = {"STR", "VIT", "INT", "SPD", "LUK"};
 
@@ -173,14 +178,14 @@ void JobSelectBoard::Build(bf::Node* parent, const bf::Node* glyph) {
   MenuParts::Frame(panel, "IMG_DOLL_PLATE", UiKit::FRAME_PLATE, at(kDollPlateCentre.x, kDollPlateCentre.y),
                    kDollPlateSize, false);
   SELECT_DOLL = HeroDoll::Build(panel, "SELECT_DOLL");
-  SELECT_DOLL->GetNode()->position = at(kDollPlateCentre.x, kDollPlateCentre.y - 1);
+  SELECT_DOLL->GetNode()->position = at(kDollCentre.x, kDollCentre.y);
   SELECT_DOLL->GetNode()->scale = {2, 2};
   BF_NAME = mParts.Label(panel, "BF_NAME", at(kInfoX, kNameY), "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kGold);
   IMG_SELECT_STAR = Icon(panel, "IMG_SELECT_STAR", UiKit::ICON_STAR, at(0, kNameY));
   IMG_SELECT_LOCK = Icon(panel, "IMG_SELECT_LOCK", UiKit::ICON_LOCK, at(0, kNameY));
-  BF_EQUIP = mParts.Label(panel, "BF_EQUIP", at(kInfoX, kEquipY), "", BitmapFont::FONT_8X9, BitmapFont::LEFT);
+  BF_EQUIP = mParts.Label(panel, "BF_EQUIP", at(0, kEquipY), "", BitmapFont::FONT_8X9, BitmapFont::CENTER);
   TXT_SKILL = panel->CreateChild("TXT_SKILL");
-  TXT_SKILL->position = at(kInfoX, kSkillY);
+  TXT_SKILL->position = at(kInfoX, kSkillTopY);
   bf::TextComponent& t = TXT_SKILL->AddText();
   t.align = bf::TextAlign::Left;
   t.color = kPaleText;
@@ -273,6 +278,10 @@ void JobSelectBoard::SelectJob(const JobParamData* param, bool lockFlg) {
     BTN_OK->SetActive(true);
     BTN_AD->SetActive(false);
   }
+  // The skill's lines hang from the first line's place (the label centres its lines).
+  int32_t lines = 1;
+  for (char c : TXT_SKILL->text->text) lines += c == '\n';
+  TXT_SKILL->position.y = kSkillTopY - kPanelCentre.y - 4.5f * static_cast<float>(lines - 1);
   const std::string& name = param->GetName(eng);
   BF_NAME->InitString(name, BitmapFont::LEFT);
   // The star of a mastered job and the lock of a locked one follow the name.
@@ -288,7 +297,7 @@ void JobSelectBoard::SelectJob(const JobParamData* param, bool lockFlg) {
   BF_EQUIP->InitString("HP" + std::to_string(param->GetStartHpRatio() * 10) + " c" +
                            std::to_string(weapon.GetAttackRatio()) + "% e" + std::to_string(shield.GetGuardRatio()) +
                            "% g" + std::to_string(weapon.GetMagicRatio()) + "%",
-                       BitmapFont::LEFT);
+                       BitmapFont::CENTER);
   static const char* const kMarks[8] = {"あ", "い", "う", "え", "お", "か", "き", "く"};
   std::string option;
   for (int32_t o = StatusOptionId::FIRE; o <= StatusOptionId::SUCK; ++o) {
@@ -341,9 +350,9 @@ void JobSelectBoard::StartGame() {
   g.SaveSystemSD();
   Play(SoundId::JINGLE_LEVELUP);
   std::string scene = player->mRandomSeed != 0 ? MAIN_SCENE : TUTORIAL_SCENE;
+  mStartedSceneName = scene;
   bf::Log::Line("menus: JOB_SELECT_BOARD new game in slot " + std::to_string(system.mCurrentSaveIndex) + " as " +
                 mSelectJobParam->GetName(true) + (mLockFlg ? " (for one game)" : "") + " -> " + scene);
-  mStartedSceneName = scene;
   if (bf::Engine::Exists()) {
     bf::Engine& engine = bf::Engine::Get();
     // Until the tutorial is built its seed-0 game starts in the main scene.

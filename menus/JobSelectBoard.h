@@ -69,9 +69,9 @@ class JobSelectBoard {
   static constexpr float BTN_POS_DIFF_Y = 28.0f;
   static constexpr int32_t JOB_NUM = 20;
   // Length of one starting status point on the bars.
-  static constexpr float STBAR_UNIT = 7.0f;
+  static constexpr float STBAR_UNIT = 6.0f;
   // Width of the skill text's box right of the large doll (it wraps at the spaces).
-  static constexpr int32_t SKILL_TEXT_WIDTH = 112;
+  static constexpr int32_t SKILL_TEXT_WIDTH = 84;
   // Scene the first game of slot 0 goes to, and every other new game.
   static constexpr const char* TUTORIAL_SCENE = "TutorialScene";
   static constexpr const char* MAIN_SCENE = "MainScene";
