@@ -1,6 +1,7 @@
 #include "menus/TopMonsterInfoMenu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/MonsterStatusData.h"
 #include "data/GameConst.h"
@@ -177,13 +178,18 @@ void TopMonsterInfoMenu::InitMonsterInfoMenu(const MonsterStatusData& mnsSt) {
     BF_KILL->InitString(Count(Global::Instance().GetSystemSD().GetKillNum(mnsSt.mMonsterParam.mMonsterId)),
                         BitmapFont::LEFT);
   }
-  // The picture, shrunk to the well when it is bigger than the well.
+  // The picture fills the well: small monsters drawn twice size (whole pixels), the largest
+  // shrunk to fit.
   mPicturePose = 0;
   mPictureCount = PICTURE_POSE_TIME;
   if (IMG_MONSTER && IMG_MONSTER->image) {
     IMG_MONSTER->image->picture = MonsterSpriteMaster::GetSprite(mnsSt.mMonsterParam, 0);
     const float size = static_cast<float>(std::max(IMG_MONSTER->image->picture.Width(), IMG_MONSTER->image->picture.Height()));
-    const float s = size > PICTURE_BOX ? PICTURE_BOX / size : 1.0f;
+    float s = 1.0f;
+    if (size > PICTURE_BOX)
+      s = PICTURE_BOX / size;
+    else if (size > 0)
+      s = std::max(1.0f, std::floor(PICTURE_BOX / size));
     IMG_MONSTER->scale = {s, s};
   }
   mNowHp = mnsSt.mHpNow;
