@@ -283,44 +283,45 @@ TEST_F(InfoInFight, TheMenuOpensInAFightFollowsTheHpAndSwapsToMiniAndBack) {
   Global::Instance().GetSystemSD().mOptMonsterInfo = 0;  // shown on every hit
   StartRun();
   FightUntilTheMenuOpens();
-  const MonsterStatusData& st = *Menu().mMonsterStatusData;
+  // The monster on the menu is the field's own: made tough, it stays for the whole test.
+  MonsterStatusData& st = const_cast<MonsterStatusData&>(*Menu().mMonsterStatusData);
+  st.mHpMax = st.mHpNow = 250000;
+  Menus().UpdateMonsterNowHp(st);
+  EXPECT_EQ(Shown(Menu().BF_HP), "250000");
   EXPECT_TRUE(Menu().BOARD_NORMAL->ActiveInHierarchy());
   EXPECT_EQ(Shown(Menu().BF_NAME), st.mMonsterParam.GetName(true));
   EXPECT_EQ(Shown(Menu().BF_LEVEL), "Lv" + std::to_string(st.mLevel));
   EXPECT_EQ(Shown(Menu().BF_ATK), std::to_string(st.mAttackPower));
   EXPECT_TRUE(Menu().IMG_MONSTER->image->picture.Valid());
   EXPECT_EQ(Menu().IMG_UNDERBAR->scale.x, static_cast<float>(st.mMonsterParam.GetName(true).size()));
-  FollowTheFight(0.5);
+  EXPECT_GE(FollowTheFight(3.0), 2);  // the line moved with the blows
+  ASSERT_TRUE(Menus().IsOpenMonsterInfoMenu());
 
   // To the mini board and back by taps; the system save keeps the choice.
   Tap(Menu().BTN_SIZE);
   runner.RunSeconds(0.25);
-  if (Menus().IsOpenMonsterInfoMenu()) {
-    EXPECT_TRUE(Menu().mMiniSizeFlg);
-    EXPECT_TRUE(Menu().BOARD_MINI->ActiveInHierarchy());
-    EXPECT_FALSE(Menu().BOARD_NORMAL->ActiveInHierarchy());
-    EXPECT_EQ(Shown(Menu().BF_LEVEL_MINI), "Lv" + std::to_string(st.mLevel) + " " + st.mMonsterParam.GetName(true));
-    FollowTheFight(0.5);
-  }
+  ASSERT_TRUE(Menus().IsOpenMonsterInfoMenu());
+  EXPECT_TRUE(Menu().mMiniSizeFlg);
   EXPECT_TRUE(Global::Instance().GetSystemSD().mMonsterInfoMiniFlg);
-  // Fights go on: the next opening comes up mini, and the size button brings the full board.
-  if (!Menus().IsOpenMonsterInfoMenu()) FightUntilTheMenuOpens();
   EXPECT_TRUE(Menu().BOARD_MINI->ActiveInHierarchy());
+  EXPECT_FALSE(Menu().BOARD_NORMAL->ActiveInHierarchy());
+  EXPECT_EQ(Shown(Menu().BF_LEVEL_MINI), "Lv" + std::to_string(st.mLevel) + " " + st.mMonsterParam.GetName(true));
+  EXPECT_EQ(Shown(Menu().BF_NAME_MINI).substr(0, 3), "HP ");
+  EXPECT_NE(Shown(Menu().BF_NAME_MINI).find("K / c"), std::string::npos);  // 249999 and so on: thousands
+  // Below 100000 the mini line follows every blow in full.
+  st.mHpNow = 90000;
+  Menus().UpdateMonsterNowHp(st);
+  EXPECT_EQ(Shown(Menu().BF_NAME_MINI), "HP 90000 / c" + std::to_string(st.mAttackPower));
+  EXPECT_GE(FollowTheFight(3.0), 2);
+  ASSERT_TRUE(Menus().IsOpenMonsterInfoMenu());
   Tap(Menu().BTN_SIZE_MINI);
   runner.RunSeconds(0.25);
+  EXPECT_FALSE(Menu().mMiniSizeFlg);
   EXPECT_FALSE(Global::Instance().GetSystemSD().mMonsterInfoMiniFlg);
-  if (Menus().IsOpenMonsterInfoMenu()) {
-    EXPECT_TRUE(Menu().BOARD_NORMAL->ActiveInHierarchy());
-    FollowTheFight(1.0);
-  }
-  // The HP line moved with the blows over the fights.
-  int moves = 0;
-  for (int fight = 0; fight < 5 && moves < 2; ++fight) {
-    if (!Menus().IsOpenMonsterInfoMenu()) FightUntilTheMenuOpens();
-    moves = std::max(moves, FollowTheFight(5.0));
-    runner.RunSeconds(0.2);
-  }
-  EXPECT_GE(moves, 2);
+  EXPECT_TRUE(Menu().BOARD_NORMAL->ActiveInHierarchy());
+  EXPECT_EQ(Shown(Menu().BF_HP), std::to_string(st.mHpNow));
+  EXPECT_GE(FollowTheFight(2.0), 2);
+  EXPECT_EQ(Played(SoundId::SE_OK), 3);  // the AUTO button and the two swaps
 }
 
 TEST_F(InfoInFight, TheBoardChoiceSurvivesARestart) {
