@@ -56,7 +56,6 @@ TopMonsterInfoMenu::~TopMonsterInfoMenu() = default;
 void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   mParts.SetGlyph(glyph);
   mSize = NORMAL_SIZE;
-  const bool eng = Global::Instance().IsEnglish();
   ROOT = parent->CreateChild(MenuName());
   ROOT->position = kCentre;
   auto close = [this] {
@@ -123,7 +122,6 @@ void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
                                   [this] { BtnSize(); });
   BTN_CLOSE_MINI = RoundIconButton(mParts, BOARD_MINI, "BTN_CLOSE", {miniRight - 11, 0}, UiKit::ICON_CLOSE, close);
 
-  (void)eng;
   ShowBoard(Global::Instance().GetSystemSD().mMonsterInfoMiniFlg);
   ROOT->SetActive(false);
 }
