@@ -207,6 +207,8 @@ TEST_F(JobSelect, TheVeryFirstGameInSlotZeroGetsTheTutorialSeed) {
     Global::ResetInstance();
     System().mTotalClearNum = c.clears;
     Open(c.slot);
+    // The slot held a run with a changed job: the new game is a job of its own again.
+    Global::Instance().GetPlayerSD()->mJobChangeNum = 3;
     Tap(Button(JobId::MONK).ROOT);
     // The board goes with its scene once OK is tapped: what it started is read before.
     std::string started;
@@ -218,6 +220,7 @@ TEST_F(JobSelect, TheVeryFirstGameInSlotZeroGetsTheTutorialSeed) {
     bf::Log::RemoveSink(sink);
     const PlayerSaveData& p = *Global::Instance().GetPlayerSD();
     EXPECT_EQ(p.mJobId, JobId::MONK) << c.slot;
+    EXPECT_FALSE(p.IsMixJob());
     EXPECT_EQ(p.mRandomSeed == 0, c.tutorial) << c.slot << " " << c.clears;
     EXPECT_EQ(started, c.tutorial ? "TutorialScene" : "MainScene");
     // The new game is saved in its slot, with the job's start values.
