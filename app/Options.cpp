@@ -38,7 +38,8 @@ const char* UsageText() {
          "  --audio-out FILE   headless: write the run's sound to a WAV file\n"
          "  --assets DIR       folder of the baked pictures and sounds\n"
          "  --dump-save FILE   print a save file as JSON and exit\n"
-         "  --new-game JOB     start a new run with job JOB (name or number) and play it\n"
+         "  --new-game JOB     start a new run with job JOB (name or number) and play it;\n"
+         "                     without JOB (or with \"choose\") pick the job on the job-select board\n"
          "  --slot N           save slot 0..19 for --new-game (default 0)\n"
          "  --continue N       continue the run in save slot N (0..19)\n"
          "  --autoplay MINUTES headless, with --new-game or --continue: the automatic player plays\n"
@@ -110,10 +111,17 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     } else if (a == "--dump-save") {
       if (!value(o.dumpSave)) return false;
     } else if (a == "--new-game") {
-      if (!value(o.newGameJob)) return false;
-      if (JobFromName(o.newGameJob) == 0) {
-        error = "--new-game needs a job name such as KNIGHT, or 1 to " + std::to_string(JobId::NUM - 1) + ", not \"" +
-                o.newGameJob + "\"";
+      // Without a job (nothing follows, or another option does) or with "choose", the job is
+      // picked on the job-select board.
+      if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0) {
+        o.newGameJob = "choose";
+      } else if (!value(o.newGameJob)) {
+        return false;
+      }
+      o.newGameChoose = o.newGameJob == "choose";
+      if (!o.newGameChoose && JobFromName(o.newGameJob) == 0) {
+        error = "--new-game needs a job name such as KNIGHT, 1 to " + std::to_string(JobId::NUM - 1) +
+                " or \"choose\", not \"" + o.newGameJob + "\"";
         return false;
       }
     } else if (a == "--slot") {
@@ -165,6 +173,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   }
   if (o.autoplayMinutes && o.newGameJob.empty() && o.continueSlot < 0) {
     error = "--autoplay needs a run to play: --new-game JOB or --continue N";
+    return false;
+  }
+  if (o.autoplayMinutes && o.newGameChoose) {
+    error = "--autoplay needs a job to play: --new-game JOB, not the job-select board";
     return false;
   }
   if (o.seconds && o.frames) {

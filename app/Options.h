@@ -16,6 +16,8 @@ struct Options {
   std::string assets;
   std::string dumpSave;
   std::string newGameJob;
+  // --new-game without a job, or with "choose": the job-select board picks it.
+  bool newGameChoose = false;
   int slot = 0;
   bool slotGiven = false;
   int continueSlot = -1;

@@ -12,6 +12,8 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "flow/GameScenes.h"
+#include "flow/JobSelectScene.h"
+#include "save/Global.h"
 #include "data/GameConst.h"
 #include "data/JobId.h"
 #include "data/JobParamMaster.h"
@@ -56,7 +58,12 @@ int JobFromName(const std::string& job) {
 
 bool StartGame(const Options& opt, bf::Engine& engine) {
   RegisterGameScenes(engine);
-  if (!opt.newGameJob.empty()) {
+  if (opt.newGameChoose) {
+    // As the title's new-game slot does: the slot's record is loaded, the board starts it.
+    Global::Instance().LoadPlayerSD(opt.slot);
+    std::cout << "new game: slot " << opt.slot << ", choose the job\n";
+    engine.LoadScene(JobSelectScene::NAME);
+  } else if (!opt.newGameJob.empty()) {
     int job = JobFromName(opt.newGameJob);
     if (job == 0) {
       std::fprintf(stderr, "brambleflit: no job \"%s\" (a job name such as KNIGHT, or 1 to %d)\n",

@@ -3,6 +3,7 @@
 #include "data/GameConst.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "flow/JobSelectScene.h"
 #include "presentation/UiKit.h"
 
 namespace {
@@ -180,6 +181,7 @@ void MainScene::Update(float deltaTime) {
 void RegisterGameScenes(bf::Engine& engine) {
   engine.RegisterScene("PreTitleScene", [] { return std::make_unique<PreTitleScene>(); });
   engine.RegisterScene("MainScene", [] { return std::make_unique<MainScene>(); });
+  RegisterJobSelectScene(engine);
 }
 
 std::string DescribeGameState(bf::Engine& engine) {

@@ -1,24 +1,268 @@
-// The TopMonsterInfoMenu window: it opens, folds and closes through the manager with its title and close
-// button; what it holds comes with its screen.
 #include "menus/TopMonsterInfoMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/MonsterStatusData.h"
+#include "data/GameConst.h"
+#include "data/SoundId.h"
+#include "engine/Font.h"
+#include "engine/Resources.h"
+#include "menus/HelpWindow.h"
+#include "menus/TopMenuManager.h"
+#include "presentation/MonsterSpriteMaster.h"
+#include "presentation/MyStringUtil.h"
 #include "save/Global.h"
+#include "services/AudioManager.h"
 
 namespace {
-// The small menus' window lies on the land strip under the hero's feet (y -46..-2), like the
-// status-point menu, so the hero and the monsters stay in sight.
-constexpr bf::Vec2 kSmallCentre{0, -24};
-constexpr bf::Vec2 kSmallSize{TopMenuBase::AREA_WIDTH, 44};
+
+void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
+
+bf::Color ToColor(const GameColor& c) { return bf::Color{c.r, c.g, c.b, c.a}; }
+
+const bf::Color kGold = bf::Color::Rgb255(247, 216, 74);
+const bf::Color kPale = bf::Color::Rgb255(214, 214, 232);
+const bf::Color kDim = bf::Color::Rgb255(150, 150, 180);
+const bf::Color kAttack = bf::Color::Rgb255(255, 170, 120);
+
+// The menu lies on the land strip under the hero's feet (y -46..-2), like the status-point
+// menu, so the fight stays in sight; the mini board is centred on the same spot.
+constexpr bf::Vec2 kCentre{0, -24};
+
+// Full board, local to its centre (176 x 44: x -88..88, y -22..22).
+constexpr bf::Vec2 kWellCentre{-68, 0};
+constexpr bf::Vec2 kWellSize{36, 36};
+constexpr float kTextX = -46.0f;  // left edge of the three text rows
+constexpr float kRow1Y = 11.0f, kRow2Y = -2.0f, kRow3Y = -13.0f;
+constexpr float kAtkX = 2.0f;     // the attack mark; its value 6 further
+constexpr float kGuardX = 36.0f;  // " DAMAGE-nn%" starts here
+constexpr float kKillX = 20.0f;   // the kill label; its value after it
+constexpr float kElementPitch = 14.0f;
+
+bf::Node* RoundIconButton(MenuParts& parts, bf::Node* parent, const std::string& name, bf::Vec2 pos, int32_t icon,
+                          std::function<void()> onClick) {
+  return parts.IconButton(parent, name, pos, {16, 16}, icon, "", MenuParts::Look::ROUND, std::move(onClick));
+}
+
+// Whole digits of a count for the kills line.
+std::string Count(int32_t n) { return std::to_string(std::max(n, 0)); }
+
 }  // namespace
 
+TopMonsterInfoMenu::TopMonsterInfoMenu() = default;
+TopMonsterInfoMenu::~TopMonsterInfoMenu() = default;
+
 void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
-  BuildWindow(parent, glyph, kSmallCentre, kSmallSize, "", UiKit::ICON_SKULL);
+  mParts.SetGlyph(glyph);
+  mSize = NORMAL_SIZE;
+  ROOT = parent->CreateChild(MenuName());
+  ROOT->position = kCentre;
+  auto close = [this] {
+    if (TOP_MENU_MANAGER) TOP_MENU_MANAGER->BtnClose();
+  };
+
+  // ---- The full board.
+  BOARD_NORMAL = ROOT->CreateChild("BOARD_NORMAL");
+  IMG_WINDOW = MenuParts::Frame(BOARD_NORMAL, "IMG_WINDOW", UiKit::FRAME_MENU, {0, 0}, NORMAL_SIZE, true);
+  MenuParts::Frame(BOARD_NORMAL, "IMG_PICTURE_WELL", UiKit::FRAME_INSET, kWellCentre, kWellSize, false);
+  IMG_MONSTER = BOARD_NORMAL->CreateChild("IMG_MONSTER");
+  IMG_MONSTER->AddImage();
+  IMG_MONSTER->position = kWellCentre;
+  BF_LEVEL = mParts.Label(BOARD_NORMAL, "BF_LEVEL", {kTextX, kRow1Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kGold);
+  BF_NAME = mParts.Label(BOARD_NORMAL, "BF_NAME", {kTextX, kRow1Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT);
+  // The underline: one name character long at scale 1, stretched to the name's length.
+  IMG_UNDERBAR = BOARD_NORMAL->CreateChild("IMG_UNDERBAR");
+  bf::Node* bar = IMG_UNDERBAR->CreateChild("IMG_LINE");
+  bf::ImageComponent& b = bar->AddImage();
+  b.size = {4, 1};
+  b.color = kGold;
+  bar->position = {2, 0};
+  IMG_UNDERBAR->position = {kTextX, kRow1Y - 6};
+
+  mParts.Label(BOARD_NORMAL, "BF_HP_LABEL", {kTextX, kRow2Y}, "HP", BitmapFont::FONT_8X9, BitmapFont::LEFT, kDim);
+  BF_HP = mParts.Label(BOARD_NORMAL, "BF_HP", {kTextX + 12, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT,
+                       ToColor(GameConst::LIFE_COLOR_GREEN));
+  mParts.Label(BOARD_NORMAL, "BF_ATK_LABEL", {kAtkX, kRow2Y}, "c", BitmapFont::FONT_8X9, BitmapFont::LEFT);
+  BF_ATK = mParts.Label(BOARD_NORMAL, "BF_ATK", {kAtkX + 6, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kAttack);
+  BF_GUARD = mParts.Label(BOARD_NORMAL, "BF_GUARD", {kGuardX, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kPale);
+
+  // The four elements: the option mark, then how the monster takes it, in the element's colour.
+  const char* const marks[4] = {"あ", "い", "う", "え"};
+  const GameColor colors[4] = {GameConst::OPT_COLOR_FIRE, GameConst::OPT_COLOR_WATER, GameConst::OPT_COLOR_ELEC,
+                               GameConst::OPT_COLOR_EARTH};
+  BitmapFont** labels[4] = {&BF_FIRE, &BF_WATER, &BF_ELEC, &BF_EARTH};
+  const char* const names[4] = {"BF_FIRE", "BF_WATER", "BF_ELEC", "BF_EARTH"};
+  for (int i = 0; i < 4; ++i) {
+    const float x = kTextX + kElementPitch * static_cast<float>(i);
+    mParts.Label(BOARD_NORMAL, std::string(names[i]) + "_MARK", {x, kRow3Y}, marks[i], BitmapFont::FONT_8X9,
+                 BitmapFont::LEFT);
+    *labels[i] = mParts.Label(BOARD_NORMAL, names[i], {x + 6, kRow3Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT,
+                              ToColor(colors[i]));
+  }
+  BF_KILL_LABEL = mParts.Label(BOARD_NORMAL, "BF_KILL_LABEL", {kKillX, kRow3Y}, "", BitmapFont::FONT_8X9,
+                               BitmapFont::LEFT, kDim);
+  BF_KILL = mParts.Label(BOARD_NORMAL, "BF_KILL", {kKillX, kRow3Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT);
+
+  const float right = NORMAL_SIZE.x * 0.5f;
+  BTN_HELP = RoundIconButton(mParts, BOARD_NORMAL, "BTN_HELP", {right - 45, 12}, UiKit::ICON_HELP, [this] { BtnHelp(); });
+  BTN_SIZE = RoundIconButton(mParts, BOARD_NORMAL, "BTN_SIZE", {right - 28, 12}, UiKit::ICON_ARROW_DOWN,
+                             [this] { BtnSize(); });
+  BTN_CLOSE = RoundIconButton(mParts, BOARD_NORMAL, "BTN_CLOSE", {right - 11, 12}, UiKit::ICON_CLOSE, close);
+
+  // ---- The mini board: level and name, then HP and attack.
+  BOARD_MINI = ROOT->CreateChild("BOARD_MINI");
+  MenuParts::Frame(BOARD_MINI, "IMG_WINDOW", UiKit::FRAME_MENU, {0, 0}, MINI_SIZE, true);
+  const float miniLeft = -MINI_SIZE.x * 0.5f, miniRight = MINI_SIZE.x * 0.5f;
+  BF_LEVEL_MINI = mParts.Label(BOARD_MINI, "BF_LEVEL_MINI", {miniLeft + 8, 5}, "", BitmapFont::FONT_8X9,
+                               BitmapFont::LEFT, kGold);
+  BF_NAME_MINI = mParts.Label(BOARD_MINI, "BF_NAME_MINI", {miniLeft + 8, -6}, "", BitmapFont::FONT_8X9,
+                              BitmapFont::LEFT);
+  BTN_SIZE_MINI = RoundIconButton(mParts, BOARD_MINI, "BTN_SIZE", {miniRight - 28, 0}, UiKit::ICON_ARROW_UP,
+                                  [this] { BtnSize(); });
+  BTN_CLOSE_MINI = RoundIconButton(mParts, BOARD_MINI, "BTN_CLOSE", {miniRight - 11, 0}, UiKit::ICON_CLOSE, close);
+
+  ShowBoard(Global::Instance().GetSystemSD().mMonsterInfoMiniFlg);
+  ROOT->SetActive(false);
 }
+
+void TopMonsterInfoMenu::ShowBoard(bool mini) {
+  mMiniSizeFlg = mini;
+  if (BOARD_NORMAL) BOARD_NORMAL->SetActive(!mini);
+  if (BOARD_MINI) BOARD_MINI->SetActive(mini);
+}
+
 void TopMonsterInfoMenu::InitMonsterInfoMenu(const MonsterStatusData& mnsSt) {
-  const std::string name = mnsSt.mMonsterParam.GetName(Global::Instance().IsEnglish());
-  if (BF_TITLE) BF_TITLE->InitString(name, BitmapFont::LEFT);
+  mMonsterStatusData = &mnsSt;
+  const bool eng = Global::Instance().IsEnglish();
+  const std::string name = mnsSt.mMonsterParam.GetName(eng);
+  const std::string level = "Lv" + std::to_string(mnsSt.mLevel);
+  const int32_t nameLength = static_cast<int32_t>(bf::DecodeUtf8(name).size());
+  if (BF_LEVEL) BF_LEVEL->InitString(level, BitmapFont::LEFT);
+  if (BF_LEVEL_MINI) BF_LEVEL_MINI->InitString(level + " " + name, BitmapFont::LEFT);
+  // The name follows the level after one blank.
+  const float nameX = kTextX + 4.0f * static_cast<float>(level.size() + 1);
+  if (BF_NAME) {
+    BF_NAME->mTextObject->position.x = nameX;
+    BF_NAME->InitString(name, BitmapFont::LEFT);
+  }
+  if (IMG_UNDERBAR) {
+    IMG_UNDERBAR->position.x = nameX - 2;
+    IMG_UNDERBAR->scale.x = static_cast<float>(nameLength);
+  }
+  UpdateNameMini(mnsSt.mHpNow, mnsSt.mAttackPower);
+  if (BF_HP) BF_HP->InitString(std::to_string(mnsSt.mHpNow), BitmapFont::LEFT);
+  if (BF_ATK) BF_ATK->InitString(std::to_string(mnsSt.mAttackPower), BitmapFont::LEFT);
+  if (BF_GUARD) {
+    const int32_t g = mnsSt.mMonsterParam.GetGuardRatio();
+    std::string guard;
+    if (g > 0) {
+      std::string n = std::to_string(g);
+      if (n.size() < 2) n = " " + n;
+      guard = std::string(eng ? " DAMAGE-" : " ﾀﾞﾒｰｼﾞ-") + n + "%";
+    }
+    BF_GUARD->InitString(guard, BitmapFont::LEFT);
+  }
+  const int32_t resist[4] = {mnsSt.mResistanceFire, mnsSt.mResistanceWater, mnsSt.mResistanceElec,
+                             mnsSt.mResistanceEarth};
+  BitmapFont* labels[4] = {BF_FIRE, BF_WATER, BF_ELEC, BF_EARTH};
+  for (int i = 0; i < 4; ++i)
+    if (labels[i]) labels[i]->InitString(MyStringUtil::CreateElementalWeaknessesStr(resist[i], eng), BitmapFont::LEFT);
+  // The kills of this kind so far: the label, then the count after one blank.
+  const std::string killLabel = eng ? "KILLS" : "ﾀｵｼﾀｶｽﾞ";
+  if (BF_KILL_LABEL) BF_KILL_LABEL->InitString(killLabel, BitmapFont::LEFT);
+  if (BF_KILL) {
+    BF_KILL->mTextObject->position.x = kKillX + 4.0f * static_cast<float>(bf::DecodeUtf8(killLabel).size() + 1);
+    BF_KILL->InitString(Count(Global::Instance().GetSystemSD().GetKillNum(mnsSt.mMonsterParam.mMonsterId)),
+                        BitmapFont::LEFT);
+  }
+  // The picture fills the well: small monsters drawn twice size (whole pixels), the largest
+  // shrunk to fit.
+  mPicturePose = 0;
+  mPictureCount = PICTURE_POSE_TIME;
+  if (IMG_MONSTER && IMG_MONSTER->image) {
+    IMG_MONSTER->image->picture = MonsterSpriteMaster::GetSprite(mnsSt.mMonsterParam, 0);
+    const float size = static_cast<float>(std::max(IMG_MONSTER->image->picture.Width(), IMG_MONSTER->image->picture.Height()));
+    float s = 1.0f;
+    if (size > PICTURE_BOX)
+      s = PICTURE_BOX / size;
+    else if (size > 0)
+      s = std::max(1.0f, std::floor(PICTURE_BOX / size));
+    IMG_MONSTER->scale = {s, s};
+  }
   mNowHp = mnsSt.mHpNow;
-  Note("InitMonsterInfoMenu " + name);
+  UpdateMonsterNowHp();
+  Note("InitMonsterInfoMenu " + mnsSt.mMonsterParam.GetName(true));
 }
-void TopMonsterInfoMenu::UpdateMonsterNowHp(const MonsterStatusData& mnsSt) { mNowHp = mnsSt.mHpNow; }
+
+std::string TopMonsterInfoMenu::CreateNameMiniStr(int32_t nowHp, int32_t atkPower) {
+  std::string hp;
+  if (nowHp < 100000)
+    hp = std::to_string(nowHp);
+  else if (nowHp < 100000000)
+    hp = std::to_string(nowHp / 1000) + "K";
+  else
+    hp = std::to_string(nowHp / 1000000) + "M";
+  const std::string atk = atkPower < 1000000 ? std::to_string(atkPower) : std::to_string(atkPower / 1000) + "K";
+  return "HP " + hp + " / c" + atk;
+}
+
+void TopMonsterInfoMenu::UpdateNameMini(int32_t nowHp, int32_t atkPower) {
+  if (BF_NAME_MINI) BF_NAME_MINI->UpdateString(CreateNameMiniStr(nowHp, atkPower));
+}
+
+void TopMonsterInfoMenu::UpdateMonsterNowHp() {
+  if (!mMonsterStatusData) return;
+  mNowHp = mMonsterStatusData->mHpNow;
+  if (mMiniSizeFlg)
+    UpdateNameMini(mMonsterStatusData->mHpNow, mMonsterStatusData->mAttackPower);
+  else if (BF_HP)
+    BF_HP->UpdateString(std::to_string(mMonsterStatusData->mHpNow));
+}
+
+void TopMonsterInfoMenu::UpdateMonsterNowHp(const MonsterStatusData& mnsSt) {
+  (void)mnsSt;
+  UpdateMonsterNowHp();
+}
+
+void TopMonsterInfoMenu::BtnSize() {
+  if (mSizeChangeCount > 0) return;
+  Play(SoundId::SE_OK);
+  mSizeChangeReserveFlg = true;
+  mSizeChangeCount = SIZE_CHANGE_TIME;
+}
+
+void TopMonsterInfoMenu::BtnHelp() {
+  if (!mMonsterStatusData) {
+    Play(SoundId::SE_NG);
+    return;
+  }
+  Play(SoundId::SE_MENU_OPEN);
+  if (TOP_MENU_MANAGER && TOP_MENU_MANAGER->HELP_WINDOW) TOP_MENU_MANAGER->HELP_WINDOW->OpenMonsterHelp(*mMonsterStatusData);
+}
+
+void TopMonsterInfoMenu::UpdateTopMenu(float deltaTime) {
+  // The picture's two poses.
+  if (mMonsterStatusData && IMG_MONSTER && IMG_MONSTER->image && BOARD_NORMAL && BOARD_NORMAL->active) {
+    mPictureCount -= deltaTime;
+    if (mPictureCount <= 0) {
+      mPictureCount = PICTURE_POSE_TIME;
+      mPicturePose = 1 - mPicturePose;
+      IMG_MONSTER->image->picture = MonsterSpriteMaster::GetSprite(mMonsterStatusData->mMonsterParam, mPicturePose);
+    }
+  }
+  if (mSizeChangeCount <= 0) return;
+  mSizeChangeCount -= deltaTime;
+  if (mSizeChangeCount <= 0) {
+    mSizeChangeCount = 0;
+    if (mSizeChangeReserveFlg) {
+      mSizeChangeReserveFlg = false;
+      mSizeChangeCount = SIZE_CHANGE_TIME;
+      ShowBoard(!mMiniSizeFlg);
+      Global::Instance().GetSystemSD().mMonsterInfoMiniFlg = mMiniSizeFlg;
+      UpdateMonsterNowHp();
+    }
+  }
+  const float r = mSizeChangeCount / SIZE_CHANGE_TIME;
+  if (ROOT) ROOT->scale = {1.0f, mSizeChangeReserveFlg ? r : 1.0f - r};
+}

@@ -79,6 +79,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--headless", "--seed", "-1"}, "--seed"},
       {{"--headless", "--seed", "1.5"}, "--seed"},
       {{"--seed", "4"}, "--headless"},
+      {{"--headless", "--new-game", "--autoplay", "5"}, "job-select board"},
+      {{"--headless", "--new-game", "choose", "--autoplay", "5"}, "job-select board"},
   };
   for (const Case& c : cases) {
     Options o;
@@ -86,6 +88,32 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
     EXPECT_FALSE(Parse(c.args, o, err)) << testing::PrintToString(c.args);
     EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
   }
+}
+
+// --new-game without a job, or with "choose", leaves the job to the job-select board.
+TEST(Options, ANewGameWithoutAJobIsChosenOnTheBoard) {
+  struct Case {
+    std::vector<std::string> args;
+    int slot;
+  };
+  const Case cases[] = {
+      {{"--new-game"}, 0},
+      {{"--new-game", "choose"}, 0},
+      {{"--new-game", "--slot", "3"}, 3},
+      {{"--new-game", "choose", "--slot", "4"}, 4},
+      {{"--headless", "--new-game", "--frames", "9"}, 0},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    std::string err;
+    ASSERT_TRUE(Parse(c.args, o, err)) << err;
+    EXPECT_TRUE(o.newGameChoose) << c.args.size();
+    EXPECT_EQ(o.slot, c.slot);
+  }
+  Options named;
+  std::string err;
+  ASSERT_TRUE(Parse({"--new-game", "MONK"}, named, err)) << err;
+  EXPECT_FALSE(named.newGameChoose);
 }
 
 TEST(Options, JobsByNameOrNumber) {
@@ -140,6 +168,18 @@ TEST(GameExecutable, HeadlessRunsAndReportsWhereItEnded) {
   r = RunGame("--headless --frames 90 --continue 2" + data);
   EXPECT_NE(r.out.find("\"state\":\"MAIN_GAME\""), std::string::npos) << r.out;
   EXPECT_NE(RunGame("--headless --frames 10 --continue 5" + data).code, 0);  // an empty slot
+
+  // Without a job the job-select board comes up; a tap on the monk and on OK start its game.
+  r = RunGame("--headless --frames 30 --new-game --slot 1" + data);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("{\"scene\":\"JobSelectScene\""), std::string::npos) << r.out;
+  EXPECT_FALSE(std::filesystem::exists(dir / "brambleflit_1_player.bytes"));
+  std::ofstream(dir / "choose.txt") << "0.5 tap -28 113\n1.0 tap -36 -128\n";
+  r = RunGame("--headless --seconds 3 --new-game choose --slot 1 --script " + (dir / "choose.txt").string() + data);
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("\"scene\":\"MainScene\""), std::string::npos) << r.out;
+  r = RunGame("--dump-save " + (dir / "brambleflit_1_player.bytes").string());
+  EXPECT_NE(r.out.find("\"mJobId\": 2,"), std::string::npos) << r.out;
 
   std::ofstream(dir / "bad.txt") << "0.5 tap 0\n";
   EXPECT_EQ(RunGame("--headless --script " + (dir / "bad.txt").string() + data).code, 2);
