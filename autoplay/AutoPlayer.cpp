@@ -17,7 +17,13 @@
 #include "menus/TopKingMessageMenu.h"
 #include "menus/TopShopMenu.h"
 #include "menus/TopWarpMenu.h"
+#include "data/JobId.h"
+#include "data/JobParamData.h"
+#include "data/JobParamMaster.h"
+#include "menus/HelpWindow.h"
+#include "menus/JobChangeLine.h"
 #include "save/Global.h"
+#include "services/OfflineAdProvider.h"
 
 namespace {
 // Where the thumb goes down on the right half of the input panel.
@@ -144,6 +150,53 @@ bool AutoPlayer::TakeTaxi(MainScene& scene) {
   return true;
 }
 
+JobId::ID AutoPlayer::BetterJob() const {
+  // Later jobs cost the king more to unlock and play deeper: take the latest one unlocked.
+  const int64_t treasury = Global::Instance().GetSystemSD().GetKingsCoin();
+  const JobId::ID current = Global::Instance().GetShareData().mHeroStatusData.mJobParam->mJobId;
+  int32_t best = JobId::ZERO;
+  for (int32_t id = 1; id < JobId::NUM; ++id)
+    if (JobId::GetUnlockCoinNum(id) <= treasury) best = id;
+  return best > current ? static_cast<JobId::ID>(best) : JobId::ZERO;
+}
+
+bool AutoPlayer::ChangeJob(MainScene& scene) {
+  HelpWindow& help = scene.mHelpWindow;
+  if (mWantedJob != JobId::ZERO && help.IsOpenHelpWindow()) {
+    // The job-change page: find the wanted job's line, page down until its button shows.
+    for (JobChangeLine* line : help.LIST_JOB_CHANGE_LINE) {
+      if (!line || !line->mJobParam || line->mJobParam->mJobId != mWantedJob || !line->BTN_CHANGE) continue;
+      if (!line->BTN_CHANGE->ActiveInHierarchy()) break;
+      const bf::Node* view = help.SCROLL_VIEW;
+      const float y = line->BTN_CHANGE->WorldPosition().y;
+      const float cy = view ? view->WorldPosition().y : 0;
+      const float half = view && view->touch ? view->touch->size.y * 0.5f - 8 : 40;
+      if (y > cy + half || y < cy - half) {
+        mRunner.PressKey(y < cy ? bf::Key::PageDown : bf::Key::PageUp);
+      } else {
+        mRunner.Tap(line->BTN_CHANGE->WorldPosition());
+        mWantedJob = JobId::ZERO;
+      }
+      mCooldown = kSettleFrames;
+      return true;
+    }
+    mWantedJob = JobId::ZERO;  // not on this page: let the window be closed
+    return false;
+  }
+  TopMenuManager& menus = scene.mMenus;
+  TopKingMessageMenu* king = menus.TM_KING_MSG_MENU;
+  if (mJobAskedThisVisit || !king || menus.mCurrentTopMenu != king || menus.mMenuChangeCount > 0) return false;
+  if (king->mType != TopKingMessageMenu::JOB_CHANGE_DEATH && king->mType != TopKingMessageMenu::JOB_CHANGE_BACK)
+    return false;
+  const JobId::ID want = BetterJob();
+  if (want == JobId::ZERO || !king->BTN_ACTION || !king->BTN_ACTION->ActiveInHierarchy()) return false;
+  mRunner.Tap(king->BTN_ACTION->WorldPosition());
+  mJobAskedThisVisit = true;
+  mWantedJob = want;
+  mCooldown = kSettleFrames;
+  return true;
+}
+
 bool AutoPlayer::SpendPoints(MainScene& scene) {
   if (Global::Instance().GetShareData().mHeroStatusData.mFreeStatusPoint <= 0) return false;
   TopMenuManager& menus = scene.mMenus;
@@ -182,11 +235,22 @@ void AutoPlayer::Step(bf::Engine& engine) {
     return;
   }
   CountPurchase();
+  // A house ad card covers the screen: close it as soon as its close button answers.
+  OfflineAdProvider& ads = OfflineAdProvider::Instance();
+  if (ads.GetCard() != OfflineAdProvider::CARD::NONE) {
+    if (ads.CardTimeLeft() <= 0 && ads.CardCloseButton()) {
+      mRunner.Tap(ads.CardCloseButton()->WorldPosition());
+      ++mReport.adsClosed;
+      mCooldown = kSettleFrames;
+    }
+    return;
+  }
   const GameStateManager::STATE state = scene->mGameState.GetState();
   if (state == GameStateManager::MOVE_FLOOR_TAXI && mLastState != state) ++mReport.taxiRides;
-  if (state == GameStateManager::WARP_START_POINT) mTaxiAskedThisVisit = false;
+  if (state == GameStateManager::WARP_START_POINT) mTaxiAskedThisVisit = mJobAskedThisVisit = false;
   mLastState = state;
   if (state != GameStateManager::MAIN_GAME) return;
+  if (ChangeJob(*scene)) return;
   // A page of the help window stops the world (the record page after the second area's first
   // boss, a page a menu opened): read, and close it with the back key.
   if (scene->mHelpWindow.IsOpenHelpWindow()) {
@@ -244,6 +308,8 @@ const AutoPlayer::Report& AutoPlayer::Finish() {
     mReport.bossesBeaten = player->mMaxFloor >= 1 ? (player->mMaxFloor - 1) / 5 : 0;
   }
   mReport.level = hero.mLevel;
+  mReport.job = hero.mJobParam->GetName(true);
+  if (player) mReport.jobChanges = player->mJobChangeNum;
   mReport.kingsCoin = g.GetSystemSD().GetKingsCoin();
   mReport.coinsDonated = mReport.kingsCoin - mKingsCoinAtStart;
   return mReport;
@@ -261,7 +327,8 @@ std::string AutoPlayer::ToJson(double wallSeconds) const {
     << ",\"shield\":" << mReport.purchases[2] << ",\"parts\":" << mReport.purchases[3]
     << ",\"stone\":" << mReport.purchases[4] << ",\"herb\":" << mReport.purchases[5]
     << ",\"potion\":" << mReport.purchases[6] << "},\"coinsSpent\":" << mReport.coinsSpent
-    << ",\"taxiRides\":" << mReport.taxiRides;
+    << ",\"taxiRides\":" << mReport.taxiRides << ",\"adsClosed\":" << mReport.adsClosed << ",\"jobChanges\":" << mReport.jobChanges
+    << ",\"job\":\"" << mReport.job << "\"";
   if (wallSeconds >= 0) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", wallSeconds);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/JobId.h"
 #include "engine/headless/HeadlessRunner.h"
 
 class MainScene;
@@ -38,6 +39,9 @@ class AutoPlayer {
     int32_t purchases[static_cast<int>(Purchase::COUNT)] = {};
     int64_t coinsSpent = 0;
     int32_t taxiRides = 0;
+    int32_t adsClosed = 0;  // house ad cards closed
+    int32_t jobChanges = 0;
+    std::string job;  // the job played at the end
   };
   // Starts the report (the king's coins before the run count as not donated).
   void Begin();
@@ -57,6 +61,10 @@ class AutoPlayer {
   void CountPurchase();
   // At the camp: hears the king out to his taxi offer and rides down when that saves time.
   bool TakeTaxi(MainScene& scene);
+  // At the camp: takes up the king's job-change offer when a better job is unlocked, and picks
+  // it on the help window's job-change page.
+  bool ChangeJob(MainScene& scene);
+  JobId::ID BetterJob() const;
   bf::HeadlessRunner& mRunner;
   Report mReport;
   int64_t mKingsCoinAtStart = 0;
@@ -67,5 +75,7 @@ class AutoPlayer {
   int32_t mCoinsBeforePurchase = 0;
   bool mTaxiAskedThisVisit = false;
   bool mRideChosen = false;
+  bool mJobAskedThisVisit = false;
+  JobId::ID mWantedJob = JobId::ZERO;
   int mLastState = -1;
 };
