@@ -36,6 +36,8 @@ const char* UsageText() {
          "                     <seconds> tap|down|move|up X Y, key back|left|right|up|down|confirm|tab,\n"
          "                     pause, resume, screenshot PATH [SCALE], text WORDS, quit\n"
          "  --audio-out FILE   headless: write the run's sound to a WAV file\n"
+         "  --draw-every-frame headless: draw every frame (by default only the frames a\n"
+         "                     screenshot is taken of are drawn)\n"
          "  --assets DIR       folder of the baked pictures and sounds\n"
          "  --dump-save FILE   print a save file as JSON and exit\n"
          "  --new-game JOB     start a new run with job JOB (name or number) and play it;\n"
@@ -104,6 +106,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.frames = n;
     } else if (a == "--script") {
       if (!value(o.script)) return false;
+    } else if (a == "--draw-every-frame") {
+      o.drawEveryFrame = true;
     } else if (a == "--audio-out") {
       if (!value(o.audioOut)) return false;
     } else if (a == "--assets") {
@@ -163,8 +167,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     error = "--seconds, --script and --audio-out need --headless";
     return false;
   }
-  if (!o.headless && (o.autoplayMinutes || o.seed)) {
-    error = "--autoplay and --seed need --headless";
+  if (!o.headless && (o.autoplayMinutes || o.seed || o.drawEveryFrame)) {
+    error = "--autoplay, --seed and --draw-every-frame need --headless";
     return false;
   }
   if (o.autoplayMinutes && (o.seconds || o.frames || !o.script.empty())) {

@@ -25,6 +25,8 @@ struct Options {
   std::optional<double> autoplayMinutes;
   // Headless: fixes the random source, so a run (scripted or automatic) replays exactly.
   std::optional<long> seed;
+  // Headless: draw every frame, not only those a screenshot is taken of.
+  bool drawEveryFrame = false;
   bool help = false;
   bool version = false;
 };

@@ -151,6 +151,9 @@ int RunHeadless(const Options& opt) {
   {
     bf::Engine engine;
     engine.SetScreenSize(engine.CanvasWidth() * 3, engine.CanvasHeight() * 3);
+    // Without a window nobody sees a frame until a screenshot asks for one; the update is the
+    // same either way, so a run is the same game, only faster.
+    engine.drawEveryFrame = opt.drawEveryFrame;
     if (opt.autoplayMinutes && StartGame(opt, engine)) {
       status = RunAutoplay(engine, device, *opt.autoplayMinutes);
       FinishRun(engine);
