@@ -49,7 +49,7 @@ TopInfo::~TopInfo() = default;
 void TopInfo::SetFloorNum(int32_t floor) {
   // The camp, floor 0, reads "1F"; the floors below it "B1F", "B2F", ...
   ShortText t;
-  if (floor <= 0) t.AppendInt(1 - static_cast<int64_t>(floor)).Append('F');
+  if (floor <= 0) t.AppendInt(1 - floor).Append('F');
   else t.Append('B').AppendInt(floor).Append('F');
   BF_FLOOR->UpdateString(t.View());
 }

@@ -35,7 +35,9 @@
 #endif
 
 #ifdef BF_ALLOC_BY_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's allocation hook (declared here: not every compiler ships its header).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
 #endif
 
 namespace alloccount {
@@ -213,6 +215,16 @@ class FieldAllocation : public FieldTest {
     EXPECT_EQ(failures, 0) << what << ": frames that allocated";
   }
 };
+
+// The hook counts: without it every test here would pass on nothing.
+TEST_F(FieldAllocation, TheHookSeesAnAllocation) {
+  alloccount::gCount = 0;
+  alloccount::gArmed = true;
+  auto* volatile probe = new std::string(64, 'x');
+  alloccount::gArmed = false;
+  delete probe;
+  EXPECT_GE(alloccount::gCount.load(), 1);
+}
 
 // ---- The floors ------------------------------------------------------------------------------
 
