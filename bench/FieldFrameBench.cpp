@@ -21,18 +21,20 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
+// Only the timed frames are counted: a fresh row's set-up between them is not a steady frame.
+std::atomic<bool> gCounting{true};
 }  // namespace
 
 // The replacement pairs malloc with free throughout; the compiler cannot see that across the
 // two functions.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -51,6 +53,8 @@ struct FightBed {
     std::filesystem::create_directories(dir);
     device.SetDataFolder(dir.string());
     bf::Device::Set(&device);
+    // The silent device: the recording one keeps a log of every call and a list of voices
+    // that only a mixer drains, which would be counted as the game's.
     bf::AudioDevice::Set(&audio);
     bf::Log::SetStderr(false);
     Global::ResetInstance();
@@ -83,7 +87,7 @@ struct FightBed {
   MainScene& Scene() { return *static_cast<MainScene*>(engine.CurrentScene()); }
   std::filesystem::path dir;
   bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
+  bf::SilentAudioDevice audio;
   bf::Engine engine;
   bf::HeadlessRunner runner{engine, &device};
 };
@@ -97,9 +101,11 @@ void FightFrame(benchmark::State& state, FightBed& bed, int floor) {
   if (scene.mGameState.GetState() != GameStateManager::MAIN_GAME || scene.mMonsters.mMonsterNum == 0 ||
       !scene.mMonsters.mFrontMonster || Global::Instance().GetPlayerSD()->mCurrentFloor != floor) {
     state.PauseTiming();
+    gCounting = false;
     Global::Instance().GetShareData().mHeroStatusData.mHpNow = Global::Instance().GetShareData().mHeroStatusData.mHpMax;
     for (int i = 0; i < 600 && scene.mGameState.GetState() != GameStateManager::MAIN_GAME; ++i) bed.runner.Step();
     scene.mWorld.EnterFloor(floor, 1);
+    gCounting = true;
     state.ResumeTiming();
   }
 }

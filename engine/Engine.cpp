@@ -10,18 +10,21 @@ namespace bf {
 namespace {
 Engine* gEngine = nullptr;
 
-struct Touchable {
-  Node* node;
-  std::vector<const Node*> clips;  // ancestors that clip their children
-};
+bool InsideRect(const Node& n, Vec2 canvasPos);
 
-void CollectTouchables(Node& n, std::vector<const Node*>& clips, std::vector<Touchable>& out) {
-  if (!n.active) return;
-  if (n.touch && n.touch->raycast) out.push_back({&n, clips});
-  const bool clipsContent = n.clipChildren || n.scroll;  // a scroll view clips its content
-  if (clipsContent) clips.push_back(&n);
-  for (auto& c : n.Children()) CollectTouchables(*c, clips, out);
-  if (clipsContent) clips.pop_back();
+// The touch target under the point in n's subtree that is drawn on top: the tree is walked
+// from its last-drawn node back (the children from the last, each before its parent), and a
+// node that clips its children (a scroll view clips its content) hides those of them outside it.
+Node* TopTouchableAt(Node& n, Vec2 canvasPos) {
+  if (!n.active) return nullptr;
+  const bool clipsContent = n.clipChildren || n.scroll;
+  if (!clipsContent || InsideRect(n, canvasPos)) {
+    const auto& children = n.Children();
+    for (size_t i = children.size(); i-- > 0;)
+      if (Node* hit = TopTouchableAt(*children[i], canvasPos)) return hit;
+  }
+  if (n.touch && n.touch->raycast && InsideRect(n, canvasPos)) return &n;
+  return nullptr;
 }
 
 bool InsideRect(const Node& n, Vec2 canvasPos) {
@@ -50,11 +53,6 @@ Node* ScrollAncestor(Node* n) {
 
 // Calls a copy of the handler: a handler may destroy its own node (a close button deleting its
 // window), and the copy keeps the running handler alive until it returns.
-void Call(const std::function<void(const TouchEventData&)>& handler, const TouchEventData& ev) {
-  if (!handler) return;
-  auto running = handler;
-  running(ev);
-}
 
 void SetSliderFromPosition(Node& n, Vec2 canvasPos) {
   Vec2 size = NodeRectSize(n);
@@ -69,6 +67,9 @@ void SetSliderFromPosition(Node& n, Vec2 canvasPos) {
 Engine::Engine(int canvasW, int canvasH)
     : mFb(canvasW, canvasH), mPersistent(std::make_unique<Node>("Persistent")), mScreenW(canvasW), mScreenH(canvasH) {
   gEngine = this;
+  mPointers.reserve(8);
+  mTouchQueue.reserve(16);
+  mTouchesNow.reserve(16);
 }
 
 Engine::~Engine() {
@@ -127,18 +128,26 @@ bool Engine::NodeAlive(Node* n) {
 bool Engine::Inside(Node* n, Vec2 canvasPos) { return InsideRect(*n, canvasPos); }
 
 Node* Engine::HitTest(Vec2 canvasPos) {
-  std::vector<Touchable> all;
-  std::vector<const Node*> clips;
-  if (mScene) CollectTouchables(mScene->Root(), clips, all);
-  CollectTouchables(*mPersistent, clips, all);
-  for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    if (!InsideRect(*it->node, canvasPos)) continue;
-    bool clipped = false;
-    for (const Node* c : it->clips)
-      if (!InsideRect(*c, canvasPos)) clipped = true;
-    if (!clipped) return it->node;
-  }
-  return nullptr;
+  // The persistent nodes are drawn over the scene.
+  if (Node* hit = TopTouchableAt(*mPersistent, canvasPos)) return hit;
+  return mScene ? TopTouchableAt(mScene->Root(), canvasPos) : nullptr;
+}
+
+void Engine::CallHandler(Node* n, std::function<void(const TouchEventData&)> TouchTarget::*handler,
+                         const TouchEventData& ev) {
+  TouchTarget* target = n->touch.get();
+  if (!target || !(target->*handler)) return;
+  // The handler may destroy its own node, and the slot with it: it runs from here, moved out
+  // (a move makes no copy of what it holds), and goes back into its slot when the node and its
+  // target are still there and nothing else was put in the slot meanwhile.
+  std::function<void(const TouchEventData&)> running = std::move(target->*handler);
+  target->*handler = nullptr;
+  running(ev);
+  if (TargetAlive(n) && n->touch.get() == target && !(target->*handler)) target->*handler = std::move(running);
+}
+
+std::vector<std::pair<int, Engine::Pointer>>::iterator Engine::FindPointer(int id) {
+  return std::find_if(mPointers.begin(), mPointers.end(), [id](const auto& p) { return p.first == id; });
 }
 
 void Engine::RouteTouch(const TouchInput& t) {
@@ -157,19 +166,21 @@ void Engine::RouteTouch(const TouchInput& t) {
         p.scrollView = ScrollAncestor(hit);
         hit->touch->pressed = true;
         hit->touch->hovered = true;
-        Call(hit->touch->onEnter, ev);
-        if (TargetAlive(hit)) Call(hit->touch->onPress, ev);
+        CallHandler(hit, &TouchTarget::onEnter, ev);
+        if (TargetAlive(hit)) CallHandler(hit, &TouchTarget::onPress, ev);
         if (TargetAlive(hit) && hit->slider) SetSliderFromPosition(*hit, t.position);
         if (TargetAlive(hit) && hit->textField) {
           mFocusedField = hit;
           hit->textField->focused = true;
         }
       }
-      mPointers[t.pointerId] = p;
+      auto at = FindPointer(t.pointerId);
+      if (at != mPointers.end()) at->second = p;
+      else mPointers.emplace_back(t.pointerId, p);
       break;
     }
     case TouchPhase::Move: {
-      auto it = mPointers.find(t.pointerId);
+      auto it = FindPointer(t.pointerId);
       if (it == mPointers.end()) return;
       Pointer& p = it->second;
       ev.pressPosition = p.press;
@@ -195,14 +206,14 @@ void Engine::RouteTouch(const TouchInput& t) {
       bool inside = Inside(n, t.position);
       if (inside != n->touch->hovered) {
         n->touch->hovered = inside;
-        Call(inside ? n->touch->onEnter : n->touch->onLeave, ev);
+        CallHandler(n, inside ? &TouchTarget::onEnter : &TouchTarget::onLeave, ev);
       }
-      if (TargetAlive(n)) Call(n->touch->onDrag, ev);
+      if (TargetAlive(n)) CallHandler(n, &TouchTarget::onDrag, ev);
       if (TargetAlive(n) && n->slider) SetSliderFromPosition(*n, t.position);
       break;
     }
     case TouchPhase::Up: {
-      auto it = mPointers.find(t.pointerId);
+      auto it = FindPointer(t.pointerId);
       if (it == mPointers.end()) return;
       Pointer p = it->second;
       mPointers.erase(it);
@@ -212,11 +223,11 @@ void Engine::RouteTouch(const TouchInput& t) {
       bool inside = Inside(n, t.position);
       bool wasPressed = n->touch->pressed && !p.cancelled;
       n->touch->pressed = false;
-      Call(n->touch->onRelease, ev);
-      if (TargetAlive(n) && inside && wasPressed) Call(n->touch->onClick, ev);
+      CallHandler(n, &TouchTarget::onRelease, ev);
+      if (TargetAlive(n) && inside && wasPressed) CallHandler(n, &TouchTarget::onClick, ev);
       if (TargetAlive(n) && n->touch->hovered) {
         n->touch->hovered = false;
-        Call(n->touch->onLeave, ev);
+        CallHandler(n, &TouchTarget::onLeave, ev);
       }
       break;
     }
@@ -299,12 +310,15 @@ void Engine::RouteWheel(Vec2 canvasPos, float notches) {
 }
 
 void Engine::RouteInput() {
-  std::vector<TouchInput> touches;
-  touches.swap(mTouchQueue);
-  for (const TouchInput& t : touches) RouteTouch(t);
-  std::vector<Wheel> wheels;
-  wheels.swap(mWheelQueue);
-  for (const Wheel& w : wheels) RouteWheel(w.position, w.notches);
+  // The queue's list and the one being routed trade places, so both keep their room.
+  mTouchesNow.swap(mTouchQueue);
+  mTouchQueue.clear();
+  for (const TouchInput& t : mTouchesNow) RouteTouch(t);
+  mTouchesNow.clear();
+  mWheelsNow.swap(mWheelQueue);
+  mWheelQueue.clear();
+  for (const Wheel& w : mWheelsNow) RouteWheel(w.position, w.notches);
+  mWheelsNow.clear();
   std::vector<std::string> texts;
   texts.swap(mTextQueue);
   for (const std::string& s : texts) RouteText(s);

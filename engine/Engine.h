@@ -148,6 +148,9 @@ class Engine {
   bool NodeAlive(Node* n);
   // Alive and still carrying its touch target.
   bool TargetAlive(Node* n) { return NodeAlive(n) && n->touch; }
+  // Runs one handler of the node's touch target (nothing when it has none).
+  void CallHandler(Node* n, std::function<void(const TouchEventData&)> TouchTarget::*handler,
+                   const TouchEventData& ev);
   void AdvanceKeys();
   // Unfocuses the focused text field and tells it its edit ended (when it still exists).
   void EndEdit();
@@ -163,14 +166,19 @@ class Engine {
   bool mInFrame = false;
   std::vector<TouchInput> mTouchQueue;
   struct Wheel { Vec2 position; float notches; };
-  std::vector<Wheel> mWheelQueue;
+  std::vector<Wheel> mWheelQueue, mWheelsNow;
+  // The touches being routed in this frame.
+  std::vector<TouchInput> mTouchesNow;
   std::vector<std::string> mTextQueue;
   bool mKeys[static_cast<int>(Key::Count)] = {};
   // Whether the key's current state has been neither read nor lived through a frame yet;
   // changes that come meanwhile wait in the key's queue, one applied per frame.
   mutable bool mKeyUnseen[static_cast<int>(Key::Count)] = {};
   std::vector<bool> mKeyQueue[static_cast<int>(Key::Count)];
-  std::map<int, Pointer> mPointers;
+  // The fingers down, by pointer id (a handful at most: kept in a list reserved up front, so
+  // that a touch makes nothing).
+  std::vector<std::pair<int, Pointer>> mPointers;
+  std::vector<std::pair<int, Pointer>>::iterator FindPointer(int id);
   Node* mFocusedField = nullptr;
   int mScreenW, mScreenH;
   int mFrameCount = 0;

@@ -9,10 +9,12 @@
 
 namespace bf {
 namespace {
+// Ordered by the transparent comparison, so that a path given as a view is looked up as it is.
 struct Cache {
-  std::map<std::string, std::unique_ptr<Sheet>> sheets;
-  std::set<std::string> missing;
-  std::set<std::string> badIndex;
+  std::map<std::string, std::unique_ptr<Sheet>, std::less<>> sheets;
+  std::set<std::string, std::less<>> missing;
+  std::set<std::string, std::less<>> badIndex;
+  uint32_t generation = 0;
 };
 Cache& TheCache() {
   static Cache c;
@@ -47,7 +49,10 @@ const Sheet* Resources::AddSheet(const std::string& resourcePath, RgbaImage imag
   // A sheet added again under the same path is updated in place, so pictures that point at it
   // stay valid.
   std::unique_ptr<Sheet>& slot = TheCache().sheets[resourcePath];
-  if (!slot) slot = std::make_unique<Sheet>();
+  if (!slot) {
+    slot = std::make_unique<Sheet>();
+    ++TheCache().generation;
+  }
   Sheet* sheet = slot.get();
   sheet->path = resourcePath;
   sheet->cellW = cellW > 0 ? cellW : image.width;
@@ -60,11 +65,15 @@ const Sheet* Resources::AddSheet(const std::string& resourcePath, RgbaImage imag
   return sheet;
 }
 
-const Sheet* Resources::GetSheet(const std::string& resourcePath) {
+const Sheet* Resources::GetSheet(const std::string& resourcePath) { return GetSheet(std::string_view(resourcePath)); }
+
+const Sheet* Resources::GetSheet(std::string_view path) {
   Cache& c = TheCache();
-  auto it = c.sheets.find(resourcePath);
+  auto it = c.sheets.find(path);
   if (it != c.sheets.end()) return it->second.get();
-  if (c.missing.count(resourcePath)) return nullptr;
+  if (c.missing.find(path) != c.missing.end()) return nullptr;
+  // First use: the sheet is loaded (here the path is copied once).
+  const std::string resourcePath(path);
   const std::string file = AssetPath(resourcePath, ".png");
   auto bytes = FileSystem::Get().ReadAll(file);
   std::optional<RgbaImage> img;
@@ -85,12 +94,17 @@ const Sheet* Resources::GetSheet(const std::string& resourcePath) {
 }
 
 Picture Resources::GetPicture(const std::string& resourcePath, int index) {
+  return GetPicture(std::string_view(resourcePath), index);
+}
+
+Picture Resources::GetPicture(std::string_view resourcePath, int index) {
   const Sheet* s = GetSheet(resourcePath);
   if (!s) return {};
   if (index < 0 || index >= s->Count()) {
-    std::string key = resourcePath + "#" + std::to_string(index);
+    std::string key = std::string(resourcePath) + "#" + std::to_string(index);
     if (TheCache().badIndex.insert(key).second)
-      Log::Format("resources: %s has no picture %d (it holds %d)", resourcePath.c_str(), index, s->Count());
+      Log::Format("resources: %s has no picture %d (it holds %d)", key.substr(0, resourcePath.size()).c_str(), index,
+                  s->Count());
     return {};
   }
   return Picture{s, index};
@@ -100,6 +114,9 @@ void Resources::Clear() {
   TheCache().sheets.clear();
   TheCache().missing.clear();
   TheCache().badIndex.clear();
+  ++TheCache().generation;
 }
+
+uint32_t Resources::Generation() { return TheCache().generation; }
 
 }  // namespace bf

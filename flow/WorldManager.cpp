@@ -19,6 +19,18 @@
 #include "services/AudioManager.h"
 
 void WorldManager::InitWorldManager() {
+  // The field's pools are grown to their limits once, here: from the first floor on, a frame
+  // of play makes nothing.
+  if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->FillPool();
+  if (EFFECT_MANAGER) EFFECT_MANAGER->FillPool();
+  if (COIN_MANAGER) COIN_MANAGER->FillPool();
+  // So are the sound effects (and the short tunes played as effects) a fight may play: the
+  // first hit of a kind does not load its clip.
+  AudioManager& audio = AudioManager::Instance();
+  for (int32_t id = SoundId::SE_ZERO + 1; id < SoundId::NUM; ++id)
+    if (SoundId::GetAssetName(id).rfind("se_", 0) == 0) audio.AddSe(static_cast<SoundId::ID>(id));
+  audio.AddSe(SoundId::JINGLE_LEVELUP);
+  audio.AddJingle(SoundId::JINGLE_VICTORY);
   if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->InitDamageLabelManager();
   if (HERO_MANAGER) HERO_MANAGER->InitHeroManager();
   if (MNS_MANAGER) MNS_MANAGER->InitMonsterManager();
@@ -98,6 +110,10 @@ void WorldManager::EnterFloor(int floor, int enterDir) {
         deco = stage.GetDecoPicIndex();
       }
       if (boss) {
+        // The banner plays its jingle and then the boss music a few seconds in: both are
+        // loaded with the floor.
+        audio.AddBgm(SoundId::JINGLE_WARNING);
+        audio.AddBgm(SoundId::BGM_BOSS);
         audio.StopBgm();
         if (WARNING_BOARD) WARNING_BOARD->StartWarningAction();
       } else {

@@ -1,5 +1,7 @@
 #include "menus/TopMonsterInfoMenu.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <cmath>
 
@@ -83,6 +85,8 @@ void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   mParts.Label(BOARD_NORMAL, "BF_HP_LABEL", {kTextX, kRow2Y}, "HP", BitmapFont::FONT_8X9, BitmapFont::LEFT, kDim);
   BF_HP = mParts.Label(BOARD_NORMAL, "BF_HP", {kTextX + 12, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT,
                        ToColor(GameConst::LIFE_COLOR_GREEN));
+  // The HP changes with every blow: its line keeps glyphs for the longest number.
+  BF_HP->ReserveGlyphs(11);
   mParts.Label(BOARD_NORMAL, "BF_ATK_LABEL", {kAtkX, kRow2Y}, "c", BitmapFont::FONT_8X9, BitmapFont::LEFT);
   BF_ATK = mParts.Label(BOARD_NORMAL, "BF_ATK", {kAtkX + 6, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kAttack);
   BF_GUARD = mParts.Label(BOARD_NORMAL, "BF_GUARD", {kGuardX, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kPale);
@@ -118,6 +122,7 @@ void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
                                BitmapFont::LEFT, kGold);
   BF_NAME_MINI = mParts.Label(BOARD_MINI, "BF_NAME_MINI", {miniLeft + 8, -6}, "", BitmapFont::FONT_8X9,
                               BitmapFont::LEFT);
+  BF_NAME_MINI->ReserveGlyphs(24);
   BTN_SIZE_MINI = RoundIconButton(mParts, BOARD_MINI, "BTN_SIZE", {miniRight - 28, 0}, UiKit::ICON_ARROW_UP,
                                   [this] { BtnSize(); });
   BTN_CLOSE_MINI = RoundIconButton(mParts, BOARD_MINI, "BTN_CLOSE", {miniRight - 11, 0}, UiKit::ICON_CLOSE, close);
@@ -195,20 +200,34 @@ void TopMonsterInfoMenu::InitMonsterInfoMenu(const MonsterStatusData& mnsSt) {
   Note("InitMonsterInfoMenu " + mnsSt.mMonsterParam.GetName(true));
 }
 
-std::string TopMonsterInfoMenu::CreateNameMiniStr(int32_t nowHp, int32_t atkPower) {
-  std::string hp;
+namespace {
+// The mini line into a buffer, so that the fight's every blow writes it without allocating.
+int FormatNameMini(char* out, size_t size, int32_t nowHp, int32_t atkPower) {
+  char hp[16], atk[16];
   if (nowHp < 100000)
-    hp = std::to_string(nowHp);
+    std::snprintf(hp, sizeof hp, "%d", nowHp);
   else if (nowHp < 100000000)
-    hp = std::to_string(nowHp / 1000) + "K";
+    std::snprintf(hp, sizeof hp, "%dK", nowHp / 1000);
   else
-    hp = std::to_string(nowHp / 1000000) + "M";
-  const std::string atk = atkPower < 1000000 ? std::to_string(atkPower) : std::to_string(atkPower / 1000) + "K";
-  return "HP " + hp + " / c" + atk;
+    std::snprintf(hp, sizeof hp, "%dM", nowHp / 1000000);
+  if (atkPower < 1000000)
+    std::snprintf(atk, sizeof atk, "%d", atkPower);
+  else
+    std::snprintf(atk, sizeof atk, "%dK", atkPower / 1000);
+  return std::snprintf(out, size, "HP %s / c%s", hp, atk);
+}
+}  // namespace
+
+std::string TopMonsterInfoMenu::CreateNameMiniStr(int32_t nowHp, int32_t atkPower) {
+  char buf[48];
+  FormatNameMini(buf, sizeof buf, nowHp, atkPower);
+  return buf;
 }
 
 void TopMonsterInfoMenu::UpdateNameMini(int32_t nowHp, int32_t atkPower) {
-  if (BF_NAME_MINI) BF_NAME_MINI->UpdateString(CreateNameMiniStr(nowHp, atkPower));
+  char buf[48];
+  FormatNameMini(buf, sizeof buf, nowHp, atkPower);
+  if (BF_NAME_MINI) BF_NAME_MINI->UpdateString(std::string_view(buf));
 }
 
 void TopMonsterInfoMenu::UpdateMonsterNowHp() {
@@ -216,8 +235,11 @@ void TopMonsterInfoMenu::UpdateMonsterNowHp() {
   mNowHp = mMonsterStatusData->mHpNow;
   if (mMiniSizeFlg)
     UpdateNameMini(mMonsterStatusData->mHpNow, mMonsterStatusData->mAttackPower);
-  else if (BF_HP)
-    BF_HP->UpdateString(std::to_string(mMonsterStatusData->mHpNow));
+  else if (BF_HP) {
+    char hp[16];
+    std::snprintf(hp, sizeof hp, "%d", mMonsterStatusData->mHpNow);
+    BF_HP->UpdateString(std::string_view(hp));
+  }
 }
 
 void TopMonsterInfoMenu::UpdateMonsterNowHp(const MonsterStatusData& mnsSt) {

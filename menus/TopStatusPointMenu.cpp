@@ -7,6 +7,7 @@
 #include "data/SoundId.h"
 #include "engine/Resources.h"
 #include "menus/TopMenuManager.h"
+#include "presentation/InlineText.h"
 #include "presentation/StatusBoard.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
@@ -29,8 +30,12 @@ void TopStatusPointMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   const bool eng = Global::Instance().IsEnglish();
   BuildWindow(parent, glyph, kCentre, kSize, eng ? "FREE POINT" : "ｽﾃﾌﾘﾎﾟｲﾝﾄ", UiKit::ICON_STAR);
   BF_LABEL = BF_TITLE;
+  // The title is written again at every opening: it keeps its glyphs.
+  if (BF_LABEL) BF_LABEL->ReserveGlyphs(0);
   const float top = kSize.y * 0.5f, left = -kSize.x * 0.5f;
   BF_POINT = mParts.Label(ROOT, "BF_POINT", {left + 70, top - 11}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT);
+  // The count changes with every point spent: the line keeps glyphs for "> " and a 32-bit count.
+  BF_POINT->ReserveGlyphs(15);
   BTN_HELP = mParts.IconButton(ROOT, "BTN_HELP", {-left - 44, top - 10}, {44, 16}, UiKit::ICON_HELP,
                                eng ? "INFO" : "ﾍﾞﾝﾘ", MenuParts::Look::STONE, [this] { BtnHelp(); },
                                &BF_DETAIL_LABEL);
@@ -77,7 +82,7 @@ void TopStatusPointMenu::InitStatusPointMenu() {
 }
 
 void TopStatusPointMenu::UpdateFreePointText() {
-  if (BF_POINT) BF_POINT->UpdateString("> " + std::to_string(MenuHeroStatus().mFreeStatusPoint) + "pt");
+  if (BF_POINT) BF_POINT->UpdateString(ShortText("> ").AppendInt(MenuHeroStatus().mFreeStatusPoint).Append("pt"));
 }
 
 void TopStatusPointMenu::SetLevelUpScreen(bool enable) {

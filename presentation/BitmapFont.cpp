@@ -5,22 +5,25 @@
 
 namespace {
 
-std::u32string Chars(const std::string& s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      out += U'\uFFFD';  // a broken byte is one character with no glyph
-      ++i;
-      continue;
-    }
-    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    for (size_t j = 1; j < len; ++j) c = (c << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
-    out += c;
-    i += len;
+// The next character of UTF-8 text from byte `i` on; `i` moves past it. A broken byte is one
+// character with no glyph.
+char32_t NextChar(std::string_view s, size_t& i) {
+  auto b = static_cast<unsigned char>(s[i]);
+  size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return U'\uFFFD';
   }
-  return out;
+  char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+  for (size_t j = 1; j < len; ++j) c = (c << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
+  i += len;
+  return c;
+}
+
+size_t CountChars(std::string_view s) {
+  size_t n = 0;
+  for (size_t i = 0; i < s.size(); ++n) NextChar(s, i);
+  return n;
 }
 
 }  // namespace
@@ -42,7 +45,40 @@ bf::Picture BitmapFont::GetSprite(TYPE fontType, char32_t ch) {
   return fontType == FONT_8X9 ? UiSpriteMaster::GetFont8x9Sprite(index) : UiSpriteMaster::GetFont6x8Sprite(index);
 }
 
-void BitmapFont::InitString(const std::string& str, ALIGN align) {
+void BitmapFont::DropGlyphs() {
+  mGlyphs.clear();
+  if (!mTextObject) return;
+  const auto& children = mTextObject->Children();
+  for (size_t i = children.size(); i-- > 0;)
+    if (children[i].get() != IMG_GLYPH) mTextObject->RemoveChild(children[i].get());
+}
+
+bf::Node* BitmapFont::MakeGlyph() {
+  bf::Node* g = IMG_GLYPH->Instantiate(mTextObject);
+  g->active = false;
+  g->AddImage();
+  mGlyphs.push_back(g);
+  return g;
+}
+
+void BitmapFont::ReserveGlyphs(int32_t count) {
+  if (!mKeepGlyphs) {
+    // The glyphs shown now are the first kept ones.
+    mKeepGlyphs = true;
+    mGlyphs = mImageList;
+    mGlyphsParent = mTextObject;
+    mGlyphsTemplate = IMG_GLYPH;
+  }
+  if (count <= 0) return;
+  mGlyphs.reserve(static_cast<size_t>(count));
+  mImageList.reserve(static_cast<size_t>(count));
+  if (!mTextObject || !IMG_GLYPH || mGlyphsParent != mTextObject || mGlyphsTemplate != IMG_GLYPH) return;
+  while (mGlyphs.size() < static_cast<size_t>(count)) MakeGlyph();
+}
+
+void BitmapFont::InitString(const std::string& str, ALIGN align) { InitString(std::string_view(str), align); }
+
+void BitmapFont::InitString(std::string_view str, ALIGN align) {
   FONT_ALIGN = align;
   if (!mInitFlg) {
     switch (FONT_TYPE) {
@@ -59,40 +95,56 @@ void BitmapFont::InitString(const std::string& str, ALIGN align) {
   }
   mImageList.clear();
   if (!mTextObject) return;
-  // Drop the old glyphs (every child but the template, should the scene keep it here).
-  std::vector<bf::Node*> old;
-  for (const auto& c : mTextObject->Children())
-    if (c.get() != IMG_GLYPH) old.push_back(c.get());
-  for (bf::Node* c : old) mTextObject->RemoveChild(c);
+  if (!mKeepGlyphs) {
+    // Drop the old glyphs (every child but the template, should the scene keep it here).
+    DropGlyphs();
+  } else {
+    // The kept glyphs are reused while they are still exactly the text object's children
+    // (besides the template); anything else there is dropped and the line starts over.
+    const bool templateHere = IMG_GLYPH && IMG_GLYPH->Parent() == mTextObject;
+    if (mGlyphsParent != mTextObject || mGlyphsTemplate != IMG_GLYPH ||
+        mTextObject->Children().size() != mGlyphs.size() + (templateHere ? 1 : 0)) {
+      DropGlyphs();
+      mGlyphsParent = mTextObject;
+      mGlyphsTemplate = IMG_GLYPH;
+    }
+  }
   if (!IMG_GLYPH) return;
 
-  const std::u32string chars = Chars(str);
-  const float n = static_cast<float>(chars.size());
+  const size_t count = CountChars(str);
+  const float n = static_cast<float>(count);
   const float a = mIntervalX;
   float x0 = 0.0f;
   if (FONT_ALIGN == RIGHT) x0 = -a * (n - 1.0f);
   else if (FONT_ALIGN == CENTER) x0 = -a * (n - 1.0f) * 0.5f;
-  for (size_t i = 0; i < chars.size(); ++i) {
-    bf::Node* g = IMG_GLYPH->Instantiate(mTextObject);
+  size_t at = 0;
+  for (size_t i = 0; i < count; ++i) {
+    bf::Node* g = i < mGlyphs.size() ? mGlyphs[i] : MakeGlyph();
     g->active = true;
     bf::ImageComponent& img = g->AddImage();
     img.size = {mFontWidth, mFontHeight};
     g->scale = {1.0f, 1.0f};
     g->rotation = 0.0f;
     g->position = {x0 + a * static_cast<float>(i), 0.0f};
-    img.picture = GetSprite(FONT_TYPE, chars[i]);
+    img.picture = GetSprite(FONT_TYPE, NextChar(str, at));
     if (g->touch) g->touch->raycast = false;
     img.color = mColor;
     if (mOpacity < 1.0f) img.color.a = mOpacity;
     mImageList.push_back(g);
   }
+  // Spare kept glyphs wait hidden.
+  for (size_t i = count; i < mGlyphs.size(); ++i) mGlyphs[i]->active = false;
 }
 
-void BitmapFont::UpdateString(const std::string& str) {
-  const std::u32string chars = Chars(str);
-  if (!str.empty() && chars.size() == mImageList.size()) {
-    for (size_t i = 0; i < chars.size(); ++i)
-      if (mImageList[i]->image) mImageList[i]->image->picture = GetSprite(FONT_TYPE, chars[i]);
+void BitmapFont::UpdateString(const std::string& str) { UpdateString(std::string_view(str)); }
+
+void BitmapFont::UpdateString(std::string_view str) {
+  if (!str.empty() && CountChars(str) == mImageList.size()) {
+    size_t at = 0;
+    for (bf::Node* g : mImageList) {
+      const char32_t ch = NextChar(str, at);
+      if (g->image) g->image->picture = GetSprite(FONT_TYPE, ch);
+    }
     return;
   }
   InitString(str, FONT_ALIGN);

@@ -1,8 +1,12 @@
 #pragma once
 // A text object that shows one line as a row of glyph images of a bitmap-font sheet. Each
-// glyph is a copy of a template image node, made a child of the text object.
+// glyph is a copy of a template image node, made a child of the text object. A line that keeps
+// glyphs (ReserveGlyphs) makes its glyph nodes once and hides the spare ones when its text gets
+// shorter, so a text that changes every second or every hit makes nothing once it has shown its
+// longest text.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Node.h"
@@ -33,14 +37,36 @@ class BitmapFont {
   float mFontHeight = 10.0f;
   float mIntervalX = 7.0f;
 
-  // Rebuilds the line: one glyph image per character, placed by the alignment.
+  // Rebuilds the line: one glyph image per character, placed by the alignment. A line that
+  // keeps glyphs reuses the ones it has (and hides the rest) rather than making new ones.
   void InitString(const std::string& str, ALIGN align);
+  void InitString(std::string_view str, ALIGN align);
+  void InitString(const char* str, ALIGN align) { InitString(std::string_view(str), align); }
   // Same length as now: only the pictures change. Otherwise the line is rebuilt.
   void UpdateString(const std::string& str);
+  void UpdateString(std::string_view str);
+  void UpdateString(const char* str) { UpdateString(std::string_view(str)); }
+  // From now on the line keeps its glyph nodes, and has at least `count` of them made now
+  // (hidden until a text needs them). The glyphs the line shows stay the children of the text
+  // object in their order; the spare ones follow them, hidden.
+  void ReserveGlyphs(int32_t count);
+  bool KeepsGlyphs() const { return mKeepGlyphs; }
   void SetOpacity(float opacity);
   // Colour of every glyph; its opacity stays mOpacity.
   void SetColor(bf::Color col);
 
  private:
   static bf::Picture GetSprite(TYPE fontType, char32_t ch);
+  // Makes one more glyph node (hidden) under the text object.
+  bf::Node* MakeGlyph();
+  // Removes every child of the text object but the template.
+  void DropGlyphs();
+
+  // Every glyph node this line made and still has under mTextObject, those shown first.
+  std::vector<bf::Node*> mGlyphs;
+  // Where mGlyphs were made, and from which template: a line moved to another text object or
+  // template starts over.
+  bf::Node* mGlyphsParent = nullptr;
+  const bf::Node* mGlyphsTemplate = nullptr;
+  bool mKeepGlyphs = false;
 };

@@ -6,43 +6,54 @@
 namespace {
 
 // At least two digits, like the "D2" number format: 5 -> "05", -5 -> "-05", 123 -> "123".
-std::string D2(int32_t v) {
-  int64_t a = v < 0 ? -static_cast<int64_t>(v) : v;
-  std::string digits = std::to_string(a);
-  if (digits.size() < 2) digits = "0" + digits;
-  return v < 0 ? "-" + digits : digits;
-}
+void D2(ShortText& out, int32_t v) { out.AppendInt(v, 2); }
 
-// Right-aligned in at least `width` characters.
-std::string PadLeft(const std::string& s, size_t width) {
-  return s.size() >= width ? s : std::string(width - s.size(), ' ') + s;
-}
-
-std::string Ratio(const char* mark, int32_t ratio, bool space) {
-  std::string n = std::to_string(ratio);
-  return std::string(mark) + (space ? PadLeft(n, 3) : n) + "%";
+void Ratio(const char* mark, int32_t ratio, bool space, ShortText& out) {
+  ShortText n;
+  n.AppendInt(ratio);
+  if (space) n.PadLeft(3);  // right-aligned in at least three characters
+  out.Clear().Append(mark).Append(n.View()).Append('%');
 }
 
 }  // namespace
 
-std::string MyStringUtil::CreateTimeStr(int32_t sec, bool eng) {
+void MyStringUtil::CreateTimeStr(int32_t sec, bool eng, ShortText& out) {
   int32_t h = sec / 3600;
   int32_t m = sec / 60 - h * 60;
   int32_t s = sec % 60;
+  out.Clear();
   if (eng) {
-    if (sec < 3600) return D2(m) + ":" + D2(s);
-    return std::to_string(h) + ":" + D2(m) + ":" + D2(s);
+    if (sec >= 3600) out.AppendInt(h).Append(':');
+    D2(out, m);
+    out.Append(':');
+    D2(out, s);
+    return;
   }
-  std::string out;
-  if (sec >= 3600) out += std::to_string(h) + "時間";
-  if (m > 0 || h > 0) out += D2(m) + "分";
-  out += D2(s) + "秒";
-  return out;
+  if (sec >= 3600) out.AppendInt(h).Append("時間");
+  if (m > 0 || h > 0) {
+    D2(out, m);
+    out.Append("分");
+  }
+  D2(out, s);
+  out.Append("秒");
+}
+
+std::string MyStringUtil::CreateTimeStr(int32_t sec, bool eng) {
+  ShortText t;
+  CreateTimeStr(sec, eng, t);
+  return t.Str();
+}
+
+void MyStringUtil::CreateFloorStr(int32_t floor, ShortText& out) {
+  out.Clear();
+  if (floor <= 0) out.Append("1F");
+  else out.Append('B').AppendInt(floor).Append('F');
 }
 
 std::string MyStringUtil::CreateFloorStr(int32_t floor) {
-  if (floor <= 0) return "1F";
-  return "B" + std::to_string(floor) + "F";
+  ShortText t;
+  CreateFloorStr(floor, t);
+  return t.Str();
 }
 
 std::string MyStringUtil::CreateKingsCoinUnlockStr(int32_t jobId, bool eng) {
@@ -60,6 +71,21 @@ std::string MyStringUtil::CreateElementalWeaknessesStr(int32_t resistanceValue, 
   }
 }
 
-std::string MyStringUtil::CreateAttackRatio(int32_t ratio, bool space) { return Ratio("c", ratio, space); }
-std::string MyStringUtil::CreateGuardRatio(int32_t ratio, bool space) { return Ratio("e", ratio, space); }
-std::string MyStringUtil::CreateMagicRatio(int32_t ratio, bool space) { return Ratio("g", ratio, space); }
+void MyStringUtil::CreateAttackRatio(int32_t ratio, bool space, ShortText& out) { Ratio("c", ratio, space, out); }
+void MyStringUtil::CreateGuardRatio(int32_t ratio, bool space, ShortText& out) { Ratio("e", ratio, space, out); }
+void MyStringUtil::CreateMagicRatio(int32_t ratio, bool space, ShortText& out) { Ratio("g", ratio, space, out); }
+std::string MyStringUtil::CreateAttackRatio(int32_t ratio, bool space) {
+  ShortText t;
+  CreateAttackRatio(ratio, space, t);
+  return t.Str();
+}
+std::string MyStringUtil::CreateGuardRatio(int32_t ratio, bool space) {
+  ShortText t;
+  CreateGuardRatio(ratio, space, t);
+  return t.Str();
+}
+std::string MyStringUtil::CreateMagicRatio(int32_t ratio, bool space) {
+  ShortText t;
+  CreateMagicRatio(ratio, space, t);
+  return t.Str();
+}

@@ -5,6 +5,7 @@
 #include "battle/HeroStatusData.h"
 #include "engine/Resources.h"
 #include "presentation/ExpMeter.h"
+#include "presentation/InlineText.h"
 #include "presentation/LifeBar.h"
 #include "presentation/OtherSpriteMaster.h"
 #include "presentation/StatusOptionBoard.h"
@@ -41,6 +42,13 @@ std::unique_ptr<BitmapFont> Text(bf::Node* parent, const char* name, bf::Vec2 po
 }
 
 float RowY(int row) { return -StatusBoard::ROW_PITCH * static_cast<float>(row); }
+
+// A whole number as the board writes it.
+ShortText Num(int32_t v) { return ShortText().AppendInt(v); }
+ShortText Percent(int32_t v) { return ShortText().AppendInt(v).Append('%'); }
+
+// The longest text of a number line: a 32-bit number, and its percent sign.
+constexpr int32_t kLongestNumber = 12;
 
 }  // namespace
 
@@ -118,17 +126,23 @@ StatusBoard::StatusBoard(bf::Node* parent, const bf::Node* glyph)
   mExpMeter = ExpMeter::Build(root, "EXP_METER");
   mExpMeter->GetNode()->position = {4.0f, kExpRowY + 0.5f};
   EXP_METER = mExpMeter.get();
+
+  // The numbers change with every hit, coin and point: their lines keep their glyphs.
+  for (BitmapFont* f : {BF_VALUE_HP.get(), BF_PT_STR.get(), BF_PT_VIT.get(), BF_PT_INT.get(), BF_PT_SPD.get(),
+                        BF_PT_LUK.get(), BF_RATIO_ATTACK.get(), BF_RATIO_GUARD.get(), BF_RATIO_MAGIC.get(),
+                        BF_VALUE_COIN.get(), BF_VALUE_ATTACK.get(), BF_VALUE_GUARD.get(), BF_VALUE_MAGIC.get()})
+    f->ReserveGlyphs(kLongestNumber);
 }
 
 StatusBoard::~StatusBoard() = default;
 
 void StatusBoard::InitStatusBoard(const HeroStatusData& heroSt) {
   UpdateHp(heroSt, true);
-  BF_PT_STR->UpdateString(std::to_string(heroSt.GetStatusPoint(StatusTypeId::STR)));
-  BF_PT_VIT->UpdateString(std::to_string(heroSt.GetStatusPoint(StatusTypeId::VIT)));
-  BF_PT_INT->UpdateString(std::to_string(heroSt.GetStatusPoint(StatusTypeId::INT)));
-  BF_PT_SPD->UpdateString(std::to_string(heroSt.GetStatusPoint(StatusTypeId::SPD)));
-  BF_PT_LUK->UpdateString(std::to_string(heroSt.GetStatusPoint(StatusTypeId::LUK)));
+  BF_PT_STR->UpdateString(Num(heroSt.GetStatusPoint(StatusTypeId::STR)));
+  BF_PT_VIT->UpdateString(Num(heroSt.GetStatusPoint(StatusTypeId::VIT)));
+  BF_PT_INT->UpdateString(Num(heroSt.GetStatusPoint(StatusTypeId::INT)));
+  BF_PT_SPD->UpdateString(Num(heroSt.GetStatusPoint(StatusTypeId::SPD)));
+  BF_PT_LUK->UpdateString(Num(heroSt.GetStatusPoint(StatusTypeId::LUK)));
   IMG_PT_FLASH_BAR->image->color.a = 0;
   UpdateCoin();
   UpdateAttackRatioAndValue(heroSt);
@@ -141,27 +155,27 @@ void StatusBoard::InitStatusBoard(const HeroStatusData& heroSt) {
 
 void StatusBoard::UpdateHp(const HeroStatusData& heroSt, bool instant) {
   LIFE_BAR->SetLifeRatio(heroSt.CalcHpRatio(), instant);
-  BF_VALUE_HP->UpdateString(std::to_string(heroSt.mHpNow));
+  BF_VALUE_HP->UpdateString(Num(heroSt.mHpNow));
 }
 
 void StatusBoard::UpdateCoin() {
   const PlayerSaveData* player = Global::Instance().GetPlayerSD();
-  BF_VALUE_COIN->UpdateString(std::to_string(player ? player->mCoinNum : 0));
+  BF_VALUE_COIN->UpdateString(Num(player ? player->mCoinNum : 0));
 }
 
 void StatusBoard::UpdateAttackRatioAndValue(const HeroStatusData& heroSt) {
-  BF_RATIO_ATTACK->UpdateString(std::to_string(heroSt.mAttackRatio) + "%");
-  BF_VALUE_ATTACK->UpdateString(std::to_string(heroSt.mAttackValue));
+  BF_RATIO_ATTACK->UpdateString(Percent(heroSt.mAttackRatio));
+  BF_VALUE_ATTACK->UpdateString(Num(heroSt.mAttackValue));
 }
 
 void StatusBoard::UpdateGuardRatioAndValue(const HeroStatusData& heroSt) {
-  BF_RATIO_GUARD->UpdateString(std::to_string(heroSt.mGuardRatio) + "%");
-  BF_VALUE_GUARD->UpdateString(std::to_string(heroSt.mGuardValue));
+  BF_RATIO_GUARD->UpdateString(Percent(heroSt.mGuardRatio));
+  BF_VALUE_GUARD->UpdateString(Num(heroSt.mGuardValue));
 }
 
 void StatusBoard::UpdateMagicRatioAndValue(const HeroStatusData& heroSt) {
-  BF_RATIO_MAGIC->UpdateString(std::to_string(heroSt.mMagicRatio) + "%");
-  BF_VALUE_MAGIC->UpdateString(heroSt.mMagicValue > 0 ? std::to_string(heroSt.mMagicValue) : "-");
+  BF_RATIO_MAGIC->UpdateString(Percent(heroSt.mMagicRatio));
+  BF_VALUE_MAGIC->UpdateString(heroSt.mMagicValue > 0 ? Num(heroSt.mMagicValue) : ShortText("-"));
 }
 
 void StatusBoard::UpdateStatusPetCount(const HeroStatusData& heroSt) {
@@ -198,7 +212,7 @@ BitmapFont* StatusBoard::PointLabel(StatusTypeId::ID id) const {
 void StatusBoard::UpdateStatusPoint(StatusTypeId::ID id, const HeroStatusData& heroSt, bool flashFlg) {
   BitmapFont* label = PointLabel(id);
   if (!label) return;  // not a status that takes points
-  label->UpdateString(std::to_string(heroSt.GetStatusPoint(id)));
+  label->UpdateString(Num(heroSt.GetStatusPoint(id)));
   if (id == StatusTypeId::STR) UpdateAttackRatioAndValue(heroSt);
   if (id == StatusTypeId::VIT) UpdateGuardRatioAndValue(heroSt);
   if (id == StatusTypeId::INT) UpdateMagicRatioAndValue(heroSt);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/AnalyzeData.h"
+#include "presentation/InlineText.h"
 #include "save/Global.h"
 
 namespace {
@@ -32,6 +33,10 @@ TopAnalyzeBoard::TopAnalyzeBoard(bf::Node* parent, const bf::Node* glyph)
   mCaptionExp = Text(ROOT, "TXT_EXP", -21, glyph, "EXP", kCaptionColor);
   BF_EXP_PER_MIN = Text(ROOT, "BF_EXP_PER_MIN", -2, glyph, "0", kRateColor);
   BF_COIN_PER_MIN = Text(ROOT, "BF_COIN_PER_MIN", 40, glyph, "a0", kCoinColor);
+  // The rates change every second: each line keeps glyphs for a 32-bit number (and the mark).
+  BF_DMG_PER_MIN->ReserveGlyphs(11);
+  BF_EXP_PER_MIN->ReserveGlyphs(11);
+  BF_COIN_PER_MIN->ReserveGlyphs(12);
 }
 
 TopAnalyzeBoard::~TopAnalyzeBoard() = default;
@@ -42,14 +47,14 @@ void TopAnalyzeBoard::UpdateTopAnalyzeBoardBySec() {
   // A text is only rebuilt when its rate changed.
   if (data.GetDmgAverage() != mCacheDmg) {
     mCacheDmg = data.GetDmgAverage();
-    BF_DMG_PER_MIN->UpdateString(std::to_string(mCacheDmg));
+    BF_DMG_PER_MIN->UpdateString(ShortText().AppendInt(mCacheDmg).View());
   }
   if (data.GetExpAverage() != mCacheExp) {
     mCacheExp = data.GetExpAverage();
-    BF_EXP_PER_MIN->UpdateString(std::to_string(mCacheExp));
+    BF_EXP_PER_MIN->UpdateString(ShortText().AppendInt(mCacheExp).View());
   }
   if (data.GetCoinAverage() != mCacheCoin) {
     mCacheCoin = data.GetCoinAverage();
-    BF_COIN_PER_MIN->UpdateString("a" + std::to_string(mCacheCoin));
+    BF_COIN_PER_MIN->UpdateString(ShortText("a").AppendInt(mCacheCoin).View());
   }
 }

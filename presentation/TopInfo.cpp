@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Resources.h"
+#include "presentation/InlineText.h"
 #include "presentation/MyStringUtil.h"
 #include "presentation/TopAnalyzeBoard.h"
 #include "presentation/UiKit.h"
@@ -12,6 +13,7 @@ namespace {
 const bf::Color kFloorColor = bf::Color::Rgb255(247, 216, 74);
 const bf::Color kTimeColor = bf::Color::Rgb255(244, 244, 240);
 const bf::Color kLevelColor = bf::Color::Rgb255(150, 226, 138);
+constexpr int32_t kLongestText = 12;
 
 std::unique_ptr<BitmapFont> Text(bf::Node* parent, const char* name, float x, const bf::Node* glyph,
                                  BitmapFont::ALIGN align, bf::Color color) {
@@ -20,6 +22,9 @@ std::unique_ptr<BitmapFont> Text(bf::Node* parent, const char* name, float x, co
   auto f = std::make_unique<BitmapFont>(n, glyph, BitmapFont::FONT_6X8);
   f->SetColor(color);
   f->InitString("", align);
+  // The texts change every second and every floor: the line keeps glyphs for the longest
+  // (a 32-bit number and its marks).
+  f->ReserveGlyphs(kLongestText);
   return f;
 }
 
@@ -43,15 +48,20 @@ TopInfo::~TopInfo() = default;
 
 void TopInfo::SetFloorNum(int32_t floor) {
   // The camp, floor 0, reads "1F"; the floors below it "B1F", "B2F", ...
-  BF_FLOOR->UpdateString(floor <= 0 ? std::to_string(1 - floor) + "F" : "B" + std::to_string(floor) + "F");
+  ShortText t;
+  if (floor <= 0) t.AppendInt(1 - floor).Append('F');
+  else t.Append('B').AppendInt(floor).Append('F');
+  BF_FLOOR->UpdateString(t.View());
 }
 
 void TopInfo::SetTime(int32_t sec) {
-  BF_TIME->UpdateString(MyStringUtil::CreateTimeStr(sec, true));
+  ShortText t;
+  MyStringUtil::CreateTimeStr(sec, true, t);
+  BF_TIME->UpdateString(t.View());
   TOP_ANALYZE_BOARD->UpdateTopAnalyzeBoardBySec();
 }
 
-void TopInfo::SetLevel(int32_t level) { BF_LEVEL->UpdateString("Lv" + std::to_string(level)); }
+void TopInfo::SetLevel(int32_t level) { BF_LEVEL->UpdateString(ShortText("Lv").AppendInt(level).View()); }
 
 void TopInfo::ClearInfo() {
   BF_FLOOR->UpdateString("");

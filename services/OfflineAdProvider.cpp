@@ -1,6 +1,10 @@
 #include "services/OfflineAdProvider.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include <algorithm>
 #include <cmath>
 
 #include "data/JobId.h"
@@ -247,9 +251,29 @@ void OfflineAdProvider::Update(float deltaTime) {
 
 // ---- Nodes --------------------------------------------------------------------------------
 
+namespace {
+// Whether `node` is still a child of the running engine's persistent root (a new engine makes
+// new nodes; the old ones went with the old engine). Compares pointers only: no allocation.
+bool UnderPersistentRoot(const bf::Node* node) {
+  if (!node || !bf::Engine::Exists()) return false;
+  for (const auto& child : bf::Engine::Get().PersistentRoot().Children())
+    if (child.get() == node) return true;
+  return false;
+}
+}  // namespace
+
+float OfflineAdProvider::TipWidth(int index, bool english) {
+  static std::vector<float> widths[2];
+  std::vector<float>& known = widths[english ? 1 : 0];
+  if (known.size() != static_cast<size_t>(TipCount())) known.assign(TipCount(), -1.0f);
+  if (index < 0 || index >= TipCount()) return 0;
+  if (known[index] < 0) known[index] = TextWidth(Tip(index, english));
+  return known[index];
+}
+
 void OfflineAdProvider::EnsureNodes() {
   bf::Node& persistent = bf::Engine::Get().PersistentRoot();
-  if (mRoot && persistent.Find(ROOT_NAME) == mRoot) return;
+  if (UnderPersistentRoot(mRoot)) return;
   // A new engine (a new process in all but name): the old nodes went with the old one.
   mRoot = persistent.CreateChild(ROOT_NAME);
   mBanner = mBannerText = mCardNode = mCardClose = mCardCount = mCardBar = mCardCaption = nullptr;
@@ -271,6 +295,14 @@ void OfflineAdProvider::EnsureNodes() {
   clip.raycast = false;
   view->clipChildren = true;
   mBannerText = Text(view, "TXT_TIP", {0, 0}, "", bf::Color::Rgb255(247, 216, 74), bf::TextAlign::Left);
+  // Room for the longest tip in either language, so that changing tips never allocates.
+  size_t longest = 0;
+  for (int i = 0; i < TipCount(); ++i)
+    longest = std::max({longest, std::strlen(Tip(i, true)), std::strlen(Tip(i, false))});
+  mBannerText->text->text.reserve(longest);
+  mTipText.reserve(longest);
+  // Measuring decodes the text: every tip is measured once, here, not while the strip runs.
+  for (int i = 0; i < TipCount(); ++i) TipWidth(i, true), TipWidth(i, false);
 }
 
 void OfflineAdProvider::SetBannerShown(bool shown) {
@@ -283,15 +315,13 @@ void OfflineAdProvider::SetBannerShown(bool shown) {
   mBanner->SetActive(shown);
 }
 
-bool OfflineAdProvider::IsBannerShown() const {
-  return mBanner && mRoot && bf::Engine::Get().PersistentRoot().Find(ROOT_NAME) == mRoot && mBanner->active;
-}
+bool OfflineAdProvider::IsBannerShown() const { return mBanner && UnderPersistentRoot(mRoot) && mBanner->active; }
 
 void OfflineAdProvider::NextTip() {
   mTipIndex = (mTipIndex + 1) % TipCount();
   mTipEnglish = English();
   mTipText = Tip(mTipIndex, mTipEnglish);
-  mTipWidth = TextWidth(mTipText);
+  mTipWidth = TipWidth(mTipIndex, mTipEnglish);
   // The tip comes in at the strip's right end, waits a moment, then runs through.
   const bf::Node* view = mBannerText ? mBannerText->Parent() : nullptr;
   const float half = view && view->touch ? view->touch->size.x * 0.5f : 40.0f;

@@ -80,6 +80,8 @@ class OfflineAdProvider : public ads::AdProvider {
   // The banner's tips, English and Japanese.
   static int TipCount();
   static const char* Tip(int index, bool english);
+  // A tip's width in the label font (measured once and kept).
+  static float TipWidth(int index, bool english);
 
  private:
   OfflineAdProvider() = default;

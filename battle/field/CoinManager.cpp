@@ -17,6 +17,14 @@ void CoinManager::Build(bf::Node* parent) {
   if (LIST_COIN.empty()) AddCoin();
 }
 
+void CoinManager::FillPool() {
+  if (!COIN_ROOT) return;
+  LIST_COIN.reserve(MAX_COIN_NUM);
+  mOwned.reserve(MAX_COIN_NUM);
+  while (static_cast<int32_t>(LIST_COIN.size()) < MAX_COIN_NUM)
+    if (!AddCoin()) return;
+}
+
 ObjCoin* CoinManager::AddCoin() {
   if (!COIN_ROOT) return nullptr;
   auto coin = std::make_unique<ObjCoin>();

@@ -31,6 +31,9 @@ class CoinManager {
 
   // Makes the first coin under `parent` (the field).
   void Build(bf::Node* parent);
+  // Makes the coins still missing, up to MAX_COIN_NUM, so that no drop makes one later. They
+  // are the same as those made on demand (hidden, in the same order).
+  void FillPool();
 
   void InitCoinManager();
   // Every coin still shown is collected at once; one coin sound if any was.

@@ -13,10 +13,17 @@ void DamageLabel::Build(bf::Node* parent, const bf::Node* glyph) {
   ROOT = parent->CreateChild("Label");
   mTextNode = ROOT->CreateChild("Text");
   BF_LABEL = std::make_unique<BitmapFont>(mTextNode, glyph, BitmapFont::FONT_8X9, "", BitmapFont::CENTER);
+  // A label is popped again and again with texts of every length: it keeps its glyphs.
+  BF_LABEL->ReserveGlyphs(LONGEST_TEXT);
   ROOT->SetActive(false);
 }
 
 void DamageLabel::InitLabel(float x, float y, const std::string& text, bf::Color color, float scale, float moveX,
+                            float moveY, bool jump, float lifeTime, float eraseTime) {
+  InitLabel(x, y, std::string_view(text), color, scale, moveX, moveY, jump, lifeTime, eraseTime);
+}
+
+void DamageLabel::InitLabel(float x, float y, std::string_view text, bf::Color color, float scale, float moveX,
                             float moveY, bool jump, float lifeTime, float eraseTime) {
   mEnableFlg = true;
   mPosX = x;
@@ -27,7 +34,8 @@ void DamageLabel::InitLabel(float x, float y, const std::string& text, bf::Color
   mLifeTime = lifeTime;
   mEraseTime = eraseTime;
   if (BF_LABEL) {
-    // Same length as the last text: only the glyph pictures change, nothing is made.
+    // Same length as the last text: only the glyph pictures change; otherwise the kept glyphs
+    // are laid out again. Nothing is made either way.
     BF_LABEL->UpdateString(text);
     BF_LABEL->SetColor(color);
   }

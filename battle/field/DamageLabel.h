@@ -2,6 +2,7 @@
 // One floating label: a bitmap-font text that rises, falls and squashes away.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Node.h"
 #include "presentation/BitmapFont.h"
@@ -12,6 +13,8 @@ class DamageLabel {
   static constexpr float GRAVITY = 180.0f;
   static constexpr float LIFE_TIME = 1.0f;
   static constexpr float ERASE_TIME = 0.5f;
+  // The longest text a label shows without making a glyph ("MAX HP+" and a 32-bit number).
+  static constexpr int32_t LONGEST_TEXT = 18;
 
   bf::Node* ROOT = nullptr;
   std::unique_ptr<BitmapFont> BF_LABEL;
@@ -27,6 +30,8 @@ class DamageLabel {
   // Starts the label: text, colour, scale, speeds, gravity, flight and fade times.
   void InitLabel(float x, float y, const std::string& text, bf::Color color, float scale, float moveX,
                  float moveY, bool jump, float lifeTime, float eraseTime);
+  void InitLabel(float x, float y, std::string_view text, bf::Color color, float scale, float moveX, float moveY,
+                 bool jump, float lifeTime, float eraseTime);
   void UpdateDamageLabel(float deltaTime);
   void Disable();
 

@@ -2,6 +2,7 @@
 
 #include "battle/RandomManager.h"
 #include "battle/field/FieldColor.h"
+#include "presentation/InlineText.h"
 
 namespace {
 constexpr bf::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -23,6 +24,14 @@ void DamageLabelManager::Build(bf::Node* parent) {
     IMG_GLYPH = mGlyph.get();
   }
   if (LIST_LABEL.empty()) AddLabel();
+}
+
+void DamageLabelManager::FillPool() {
+  if (!LABEL_ROOT) return;
+  LIST_LABEL.reserve(MAX_LABEL_NUM);
+  mOwned.reserve(MAX_LABEL_NUM);
+  while (static_cast<int32_t>(LIST_LABEL.size()) < MAX_LABEL_NUM)
+    if (!AddLabel()) return;
 }
 
 DamageLabel* DamageLabelManager::AddLabel() {
@@ -57,7 +66,7 @@ DamageLabel* DamageLabelManager::GetFreeLabel() {
   return LIST_LABEL[mCurrentIndex];
 }
 
-void DamageLabelManager::Pop(float x, float y, const std::string& text, bf::Color color, float scale, float moveX,
+void DamageLabelManager::Pop(float x, float y, std::string_view text, bf::Color color, float scale, float moveX,
                              float moveY, bool jump, float lifeTime, float eraseTime) {
   if (DamageLabel* label = GetFreeLabel())
     label->InitLabel(x, y, text, color, scale, moveX, moveY, jump, lifeTime, eraseTime);
@@ -67,7 +76,7 @@ void DamageLabelManager::PopDamageLabel(float x, float y, int32_t value, bf::Col
   RandomManager& rnd = RandomManager::Instance();
   const float moveX = rnd.GetFloatRand(-10.0f, 10.0f);
   const float moveY = DamageLabel::JUMP_POWER + static_cast<float>(rnd.GetIntRand(-10, 10));
-  Pop(x, y, std::to_string(value), color, criticalFlg ? kCriticalScale : 1.0f, moveX, moveY, true,
+  Pop(x, y, ShortText().AppendInt(value), color, criticalFlg ? kCriticalScale : 1.0f, moveX, moveY, true,
       DamageLabel::LIFE_TIME, DamageLabel::ERASE_TIME);
 }
 
@@ -77,19 +86,19 @@ void DamageLabelManager::PopMissLabel(float x, float y) {
 }
 
 void DamageLabelManager::PopExpLabel(float x, float y, int32_t value) {
-  Pop(x, y, "Exp" + std::to_string(value), kCyan, 1.0f, 0.0f, 10.0f, false, 1.5f, DamageLabel::ERASE_TIME);
+  Pop(x, y, ShortText("Exp").AppendInt(value), kCyan, 1.0f, 0.0f, 10.0f, false, 1.5f, DamageLabel::ERASE_TIME);
 }
 
 void DamageLabelManager::PopRecoveryLabel(float x, float y, int32_t value) {
-  Pop(x, y, "HP+" + std::to_string(value), kGreen, 1.0f, 0.0f, 70.0f, true, 0.7f, 0.7f);
+  Pop(x, y, ShortText("HP+").AppendInt(value), kGreen, 1.0f, 0.0f, 70.0f, true, 0.7f, 0.7f);
 }
 
 void DamageLabelManager::PopSuckLabel(float x, float y, bool leftFlg, int32_t value) {
-  Pop(x, y, std::to_string(value), kGreen, 1.0f, leftFlg ? 20.0f : -20.0f, 60.0f, true, 0.7f, 0.2f);
+  Pop(x, y, ShortText().AppendInt(value), kGreen, 1.0f, leftFlg ? 20.0f : -20.0f, 60.0f, true, 0.7f, 0.2f);
 }
 
 void DamageLabelManager::PopStatusUpLabel(float x, float y, StatusTypeId::ID type, int32_t value) {
-  Pop(x, y, StatusTypeId::GetSimpleName(type) + "+" + std::to_string(value), kWhite, 1.0f, 0.0f, 10.0f, false,
+  Pop(x, y, ShortText(StatusTypeId::GetSimpleName(type)).Append('+').AppendInt(value), kWhite, 1.0f, 0.0f, 10.0f, false,
       DamageLabel::LIFE_TIME, DamageLabel::ERASE_TIME);
 }
 

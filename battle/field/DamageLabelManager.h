@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/field/DamageLabel.h"
@@ -25,6 +26,9 @@ class DamageLabelManager {
 
   // Makes the first label under `parent` (the field, above the actors).
   void Build(bf::Node* parent);
+  // Makes the labels still missing, up to MAX_LABEL_NUM, so that no pop makes one later. The
+  // labels are the same as those made on demand (hidden, in the same order).
+  void FillPool();
 
   void InitDamageLabelManager();
   void UpdateDamageLabelManager(float deltaTime);
@@ -41,7 +45,7 @@ class DamageLabelManager {
  private:
   // One more label under LABEL_ROOT, made like the first.
   DamageLabel* AddLabel();
-  void Pop(float x, float y, const std::string& text, bf::Color color, float scale, float moveX, float moveY,
+  void Pop(float x, float y, std::string_view text, bf::Color color, float scale, float moveX, float moveY,
            bool jump, float lifeTime, float eraseTime);
   std::vector<std::unique_ptr<DamageLabel>> mOwned;
   std::unique_ptr<bf::Node> mGlyph;

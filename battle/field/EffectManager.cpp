@@ -11,6 +11,14 @@ void EffectManager::Build(bf::Node* parent) {
   if (LIST_EFFECT.empty()) AddEffect();
 }
 
+void EffectManager::FillPool() {
+  if (!EFFECT_ROOT) return;
+  LIST_EFFECT.reserve(MAX_EFFECT_NUM);
+  mOwned.reserve(MAX_EFFECT_NUM);
+  while (static_cast<int32_t>(LIST_EFFECT.size()) < MAX_EFFECT_NUM)
+    if (!AddEffect()) return;
+}
+
 ObjEffect* EffectManager::AddEffect() {
   if (!EFFECT_ROOT) return nullptr;
   auto effect = std::make_unique<ObjEffect>();

@@ -23,6 +23,9 @@ class EffectManager {
 
   // Makes the first effect under `parent` (the field).
   void Build(bf::Node* parent);
+  // Makes the effects still missing, up to MAX_EFFECT_NUM, so that no play makes one later.
+  // They are the same as those made on demand (hidden, in the same order).
+  void FillPool();
 
   void InitEffectManager();
   void PlayEffect(bool leftFlg, float posX, float posY, EffectId::ID id, bf::Color color, float deg);

@@ -98,7 +98,11 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& out, std::st
   return true;
 }
 
-HeadlessRunner::HeadlessRunner(Engine& engine, FakeDevice* device) : mEngine(engine), mDevice(device) {}
+HeadlessRunner::HeadlessRunner(Engine& engine, FakeDevice* device) : mEngine(engine), mDevice(device) {
+  // Room for the releases of a few fingers and keys at once: a step makes no list.
+  for (auto* ups : {&mPendingUps, &mSeenUps, &mUpsNow}) ups->reserve(8);
+  for (auto* keys : {&mPendingKeyUps, &mSeenKeyUps, &mKeyUpsNow}) keys->reserve(8);
+}
 
 void HeadlessRunner::SetScript(std::vector<ScriptEvent> events) {
   mScript = std::move(events);
@@ -144,12 +148,15 @@ void HeadlessRunner::Apply(const ScriptEvent& e) {
 void HeadlessRunner::Step() {
   // Releases of presses that a frame has already seen; a press made since (before this step,
   // or by the script below) is released after the frame that sees it.
-  std::vector<Vec2> ups;
-  ups.swap(mSeenUps);
-  std::vector<Key> keyUps;
-  keyUps.swap(mSeenKeyUps);
-  for (Vec2 p : ups) TouchUp(p);
-  for (Key k : keyUps) mEngine.SetKeyHeld(k, false);
+  // (Swapped with lists the runner keeps, so that no step makes a list.)
+  mUpsNow.swap(mSeenUps);
+  mSeenUps.clear();
+  mKeyUpsNow.swap(mSeenKeyUps);
+  mSeenKeyUps.clear();
+  for (Vec2 p : mUpsNow) TouchUp(p);
+  for (Key k : mKeyUpsNow) mEngine.SetKeyHeld(k, false);
+  mUpsNow.clear();
+  mKeyUpsNow.clear();
   double now = Now();
   while (mNext < mScript.size() && mScript[mNext].time <= now + 1e-9) Apply(mScript[mNext++]);
   if (mQuit) {

@@ -70,6 +70,9 @@ class HeadlessRunner {
   // Releases waiting for a frame to see their press, and releases due at the next step.
   std::vector<Vec2> mPendingUps, mSeenUps;
   std::vector<Key> mPendingKeyUps, mSeenKeyUps;
+  // The releases being applied in this step.
+  std::vector<Vec2> mUpsNow;
+  std::vector<Key> mKeyUpsNow;
 };
 
 }  // namespace bf
