@@ -169,7 +169,13 @@ void TutorialSceneManager::ChangeStep(STEP step) {
   mStepTime = 0.0f;
   const bool eng = Global::Instance().IsEnglish();
   SetText(TXT_PROMPT, CreatePromptText(step, eng));
-  SetText(TXT_HINT, CreateHintText(step, eng));
+  const std::string hint = CreateHintText(step, eng);
+  SetText(TXT_HINT, hint);
+  // Without a small line the prompt sits in the middle of the window; the send-off is gold.
+  if (TXT_PROMPT) {
+    TXT_PROMPT->position.y = hint.empty() ? 0.0f : PROMPT_WITH_HINT_Y;
+    if (TXT_PROMPT->text) TXT_PROMPT->text->color = step == STEP::CURTAIN ? kTitleColor : kPromptColor;
+  }
   if (BF_STEP) {
     const int32_t n = std::min(static_cast<int32_t>(step), STEP_NUM);
     BF_STEP->UpdateString(std::to_string(n) + "/" + std::to_string(STEP_NUM));
@@ -244,7 +250,7 @@ void TutorialSceneManager::UpdateGuide(float deltaTime, int32_t dir) {
   }
   // The way out: both edges blink once the edge is the lesson.
   const bool edges = mStep == STEP::EDGE;
-  const float blink = 0.55f + 0.45f * std::sin(t * 2.0f * kPi * 1.25f);
+  const float blink = 0.8f + 0.2f * std::sin(t * 2.0f * kPi * 1.25f);
   const float nudge = std::floor(2.0f * (0.5f + 0.5f * std::sin(t * 2.0f * kPi * 1.25f)) + 0.5f);
   if (IMG_EDGE_LEFT) {
     IMG_EDGE_LEFT->active = edges;
@@ -280,10 +286,14 @@ TutorialScene::TutorialScene() : bf::Scene(NAME) {
   mHeroDoll = HeroDoll::Build(heroBase, "HERO_DOLL");
   mHeroDoll->GetNode()->position = {0, kBodyCentreY};
   bf::Node* edges = mField->CreateChild("EDGES");
-  mManager.IMG_EDGE_LEFT = Icon(edges, "IMG_EDGE_LEFT", UiKit::ICON_ARROW_LEFT, {-kEdgeArrowX, kBodyCentreY}, 2.0f);
-  mManager.IMG_EDGE_RIGHT = Icon(edges, "IMG_EDGE_RIGHT", UiKit::ICON_ARROW_RIGHT, {kEdgeArrowX, kBodyCentreY}, 2.0f);
-  mManager.IMG_EDGE_LEFT->image->color = kEdgeColor;
-  mManager.IMG_EDGE_RIGHT->image->color = kEdgeColor;
+  // The way out at each edge: a gold arrow on a dark plate, so that it reads on any rock.
+  for (int32_t side : {-1, 1}) {
+    bf::Node* plate = MenuParts::Frame(edges, side < 0 ? "IMG_EDGE_LEFT" : "IMG_EDGE_RIGHT", UiKit::FRAME_PLATE,
+                                       {side * kEdgeArrowX, kBodyCentreY}, {18, 16}, false);
+    Icon(plate, "IMG_ARROW", side < 0 ? UiKit::ICON_ARROW_LEFT : UiKit::ICON_ARROW_RIGHT, {0, 0}, 1.0f)->image->color =
+        kEdgeColor;
+    (side < 0 ? mManager.IMG_EDGE_LEFT : mManager.IMG_EDGE_RIGHT) = plate;
+  }
 
   // The title strip over the wall.
   bf::Node* top = root.CreateChild("TOP_GROUP");
@@ -298,7 +308,7 @@ TutorialScene::TutorialScene() : bf::Scene(NAME) {
   bf::TextComponent& prompt = mManager.TXT_PROMPT->AddText();
   prompt.color = kPromptColor;
   prompt.lineHeight = 11;
-  mManager.TXT_PROMPT->position = {0, 7};
+  mManager.TXT_PROMPT->position = {0, TutorialSceneManager::PROMPT_WITH_HINT_Y};
   mManager.TXT_HINT = mPromptWindow->CreateChild("TXT_HINT");
   bf::TextComponent& hint = mManager.TXT_HINT->AddText();
   hint.color = kHintColor;

@@ -28,6 +28,8 @@ class TutorialSceneManager : public BaseSceneManager {
   static constexpr int32_t STEP_NUM = 3;
   // The hand's round: one press on each side in the touch step.
   static constexpr float HAND_CYCLE_TIME = 1.6f;
+  // The prompt's height in its window when the small line shows under it.
+  static constexpr float PROMPT_WITH_HINT_Y = 7.0f;
 
   // Wired in the scene.
   InputPanel* INPUT_PANEL = nullptr;

@@ -274,22 +274,36 @@ TEST_F(Tutorial, EveryTextFitsItsBoxInBothLanguages) {
         for (char32_t ch : bf::DecodeUtf8(l)) EXPECT_NE(font->Find(ch), font->Find(U'?')) << what << ": " << l;
       }
     };
-    for (STEP s : {STEP::TOUCH, STEP::LIFT, STEP::EDGE, STEP::CURTAIN}) {
+    // Each step's texts as the lesson shows them, the thumb playing it through.
+    auto checkStep = [&](STEP s) {
+      ASSERT_EQ(Step(), s);
       const std::string what = lang + TutorialSceneManager::StepName(s);
-      const std::string prompt = TutorialSceneManager::CreatePromptText(s, eng);
-      const std::string hint = TutorialSceneManager::CreateHintText(s, eng);
+      const std::string& prompt = Lesson().TXT_PROMPT->text->text;
+      const std::string& hint = Lesson().TXT_HINT->text->text;
+      EXPECT_EQ(prompt, TutorialSceneManager::CreatePromptText(s, eng)) << what;
+      EXPECT_EQ(hint, TutorialSceneManager::CreateHintText(s, eng)) << what;
       EXPECT_FALSE(prompt.empty()) << what;
       EXPECT_LE(lines(prompt).size(), 2u) << what;
       expectInside(Lesson().TXT_PROMPT, prompt, what + " prompt");
-      if (!hint.empty()) expectInside(Lesson().TXT_HINT, hint, what + " hint");
-      // The prompt and the hint do not overlap.
+      if (hint.empty()) return;
+      expectInside(Lesson().TXT_HINT, hint, what + " hint");
+      // The prompt and the small line under it do not overlap.
       const float promptBottom = Lesson().TXT_PROMPT->WorldPosition().y -
                                  lines(prompt).size() * Lesson().TXT_PROMPT->text->lineHeight * 0.5f;
       const float hintTop = Lesson().TXT_HINT->WorldPosition().y + Lesson().TXT_HINT->text->lineHeight * 0.5f;
-      if (!hint.empty()) {
-        EXPECT_LE(hintTop, promptBottom) << what;
-      }
-    }
+      EXPECT_LE(hintTop, promptBottom) << what;
+    };
+    checkStep(STEP::TOUCH);
+    runner.TouchDown(kRightThumb);
+    runner.RunFrames(2);
+    checkStep(STEP::LIFT);
+    runner.TouchUp(kRightThumb);
+    runner.RunFrames(2);
+    checkStep(STEP::EDGE);
+    runner.TouchDown(kRightThumb);
+    while (Step() == STEP::EDGE && runner.Now() < 60) runner.RunFrames(1);
+    checkStep(STEP::CURTAIN);
+    runner.TouchUp(kRightThumb);
     // The bitmap-font labels: the title and the step count on their strip, apart; the names of
     // the halves on their plates.
     auto expectOn = [](const BitmapFont* f, const bf::Node* box, const std::string& what) {
