@@ -71,7 +71,10 @@ bool StartGame(const Options& opt, bf::Engine& engine) {
       return false;
     }
     if (NewGameFromTool(job, opt.slot, std::cout, std::cerr) != 0) return false;
-    engine.LoadScene("MainScene");
+    // As the job board does: the very first game (seed 0) walks through the tutorial first.
+    const PlayerSaveData* player = Global::Instance().GetPlayerSD();
+    const bool tutorial = player && player->mRandomSeed == 0 && engine.HasScene("TutorialScene");
+    engine.LoadScene(tutorial ? "TutorialScene" : "MainScene");
   } else if (opt.continueSlot >= 0) {
     if (ContinueFromTool(opt.continueSlot, std::cout, std::cerr) != 0) return false;
     engine.LoadScene("MainScene");

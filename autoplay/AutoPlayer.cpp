@@ -229,6 +229,13 @@ MainScene* AutoPlayer::Scene(bf::Engine& engine) const { return dynamic_cast<Mai
 
 void AutoPlayer::Step(bf::Engine& engine) {
   MainScene* scene = Scene(engine);
+  // The first game's walking lesson: the thumb holds the right half until the main game.
+  const bool tutorial = engine.CurrentSceneName() == "TutorialScene";
+  if (tutorial != mTutorialThumbDown) {
+    if (tutorial) mRunner.TouchDown(kRightThumb);
+    else mRunner.TouchUp(kRightThumb);
+    mTutorialThumbDown = tutorial;
+  }
   if (!scene) return;
   if (mCooldown > 0) {
     --mCooldown;

@@ -70,6 +70,7 @@ class AutoPlayer {
   int64_t mKingsCoinAtStart = 0;
   int32_t mNextMinute = 1;
   int32_t mCooldown = 0;
+  bool mTutorialThumbDown = false;
   const void* mLastShelfLooked = nullptr;
   Purchase mPendingPurchase = Purchase::NONE;
   int32_t mCoinsBeforePurchase = 0;

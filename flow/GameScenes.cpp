@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "flow/JobSelectScene.h"
+#include "flow/TutorialSceneManager.h"
 #include "presentation/UiKit.h"
 
 namespace {
@@ -182,10 +183,13 @@ void RegisterGameScenes(bf::Engine& engine) {
   engine.RegisterScene("PreTitleScene", [] { return std::make_unique<PreTitleScene>(); });
   engine.RegisterScene("MainScene", [] { return std::make_unique<MainScene>(); });
   RegisterJobSelectScene(engine);
+  RegisterTutorialScene(engine);
 }
 
 std::string DescribeGameState(bf::Engine& engine) {
   if (auto* main = dynamic_cast<MainScene*>(engine.CurrentScene()))
     return std::string("\"state\":\"") + GameStateManager::StateName(main->mGameState.GetState()) + "\"";
+  if (auto* tutorial = dynamic_cast<TutorialScene*>(engine.CurrentScene()))
+    return std::string("\"step\":\"") + TutorialSceneManager::StepName(tutorial->mManager.GetStep()) + "\"";
   return "";
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real window under a virtual display and saves what a player would see:
 #   scripts/window_shot.sh OUT_DIR [GAME ARGS…]
-# Starts the game (build/bin/brambleflit), turns the hero right with a click on the right half
+# Starts the game (build/bin/brambleflit), walks through the first game's lesson with the right
+# arrow key, turns the hero right with a click on the right half
 # of the window, switches on automatic walking with Tab, and takes window screenshots after 8
 # and 30 seconds (OUT_DIR/window_08s.png, window_30s.png). Needs xvfb, xdotool, x11-apps and
 # imagemagick (Debian packages).
@@ -21,6 +22,9 @@ game=\$!
 sleep 3
 wid=\$(xdotool search --name Brambleflit | head -1)
 xdotool windowfocus "\$wid"; sleep 0.3
+# The first game of a fresh data folder starts with the walking lesson: hold right to walk off
+# its edge (in any later game the hero only walks a few steps).
+xdotool keydown Right; sleep 3.5; xdotool keyup Right; sleep 1.5
 xdotool mousemove --window "\$wid" 450 780 mousedown 1; sleep 0.2; xdotool mouseup 1
 sleep 0.5
 xdotool key Tab

@@ -186,7 +186,8 @@ TEST_F(JobSelect, ALockedJobStartsOnlyThroughAWatchedVideo) {
   EXPECT_TRUE(std::filesystem::exists(Global::Instance().GetPlayerSavePath()));
   EXPECT_EQ(System().GetKingsCoin(), 49);
   runner.RunFrames(2);
-  EXPECT_EQ(engine.CurrentSceneName(), "MainScene");
+  // The first game of slot 0: through the walking lesson.
+  EXPECT_EQ(engine.CurrentSceneName(), "TutorialScene");
   // Another video show that ends later finds no board to start from.
   EXPECT_FALSE(static_cast<bool>(ads.mRewardCallbackFunk));
 }
@@ -230,9 +231,8 @@ TEST_F(JobSelect, TheVeryFirstGameInSlotZeroGetsTheTutorialSeed) {
     const HeroStatusData& hero = Global::Instance().GetShareData().mHeroStatusData;
     EXPECT_EQ(hero.mLevel, 1);
     EXPECT_EQ(hero.mHpMax, hero.mHpNow);
-    // Until the tutorial is built its game, too, starts in the main scene.
     runner.RunFrames(2);
-    EXPECT_EQ(engine.CurrentSceneName(), "MainScene");
+    EXPECT_EQ(engine.CurrentSceneName(), c.tutorial ? "TutorialScene" : "MainScene");
   }
 }
 
