@@ -19,11 +19,13 @@ const bf::Color kSavedText = bf::Color::White();
 const bf::Color kNewText = bf::Color::Rgb255(247, 216, 74);
 const bf::Color kAdText = bf::Color::Rgb255(140, 224, 255);
 
-// Where the parts lie on the button's face.
-constexpr bf::Vec2 kDollPos{-72, -1};
-constexpr float kTextX = -58.0f;
-// An empty slot's line starts further left: its leading blanks centre it on the button.
-constexpr float kNewTextX = -78.0f;
+// Where the parts lie on the button's face: the doll far enough in that a shield hung behind
+// it and a dagger held ahead stay on the face, the line right of the longest weapon.
+constexpr bf::Vec2 kDollPos{-64, -1};
+constexpr float kTextX = -42.0f;
+// An empty slot's lines start where their leading blanks bring them to the button's middle.
+constexpr float kNewTextX = -50.0f;
+constexpr float kUnlockedTextX = -22.0f;
 }  // namespace
 
 DataSelectButton::DataSelectButton(bf::Node* root, const bf::Node* glyph, MenuParts& parts) : ROOT(root) {
@@ -62,7 +64,7 @@ void DataSelectButton::InitDataSelectButton(int32_t index, bool newFlg, bool adF
       text = eng ? "せ WATCH ADS FOR MORE SLOTS" : "せ ｺｳｺｸ ｦ ﾐﾃ ﾃﾞｰﾀ ｦ ﾌﾔｽ";
     else
       text = eng ? "         NEW GAME" : "          ﾆｭｰｹﾞｰﾑ";
-    if (line) line->position.x = adFlg ? -60.0f : kNewTextX;
+    if (line) line->position.x = kNewTextX;
     BF_DATA->SetColor(adFlg ? kAdText : kNewText);
     BF_DATA->InitString(text, BitmapFont::LEFT);
     HERO_DOLL->GetNode()->SetActive(false);
@@ -116,7 +118,7 @@ void DataSelectButton::AdCallback(bool showComplete) {
   system.mMaxSaveNum += 1;
   g.SaveSystemSD();
   const bool eng = g.IsEnglish();
-  if (BF_DATA->mTextObject) BF_DATA->mTextObject->position.x = kNewTextX;
+  if (BF_DATA->mTextObject) BF_DATA->mTextObject->position.x = kUnlockedTextX;
   BF_DATA->SetColor(kNewText);
   BF_DATA->InitString(eng ? "  NEW DATA" : "  ﾆｭｰｹﾞｰﾑ", BitmapFont::LEFT);
   mAdFlg = false;

@@ -490,7 +490,8 @@ TEST_F(Title, PicturesOfTheTitle) {
     Save(1, JobId::WIZARD, 12, 8, 3100, 1);
     Save(2, JobId::NINJA, 58, 64, 40210);
     Save(3, JobId::SUCCUBUS, 3, 2, 420);
-    System().mMaxSaveNum = 4;
+    // English with room for a new game, Japanese with the unlock offer.
+    System().mMaxSaveNum = eng ? 5 : 4;
     LoadVideo();
     Open();
     Tap(Slot(2).ROOT);
