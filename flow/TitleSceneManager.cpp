@@ -39,7 +39,8 @@ constexpr bf::Vec2 kFooterCentre{0, -134};
 constexpr bf::Vec2 kFooterSize{180, 52};
 constexpr float kFooterRowY[2] = {-121.0f, -145.0f};
 // The continue board, hung under the selected slot's button.
-constexpr float kBoardCentreY = -TitleSceneManager::BUTTON_DIFF_Y * 0.5f - TitleSceneManager::CONTINUE_BOARD_HEIGHT * 0.5f + 0.5f;
+constexpr float kBoardCentreY =
+    -TitleSceneManager::BUTTON_DIFF_Y * 0.5f - TitleSceneManager::CONTINUE_BOARD_HEIGHT * 0.5f + 0.5f;
 
 bf::Node* Image(bf::Node* parent, const std::string& name, bf::Vec2 size, bf::Color color, bf::Vec2 pos = {0, 0}) {
   bf::Node* n = parent->CreateChild(name);

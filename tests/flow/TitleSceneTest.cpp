@@ -195,7 +195,8 @@ TEST_F(Title, AWatchedVideoUnlocksOneMoreSlotAndAClosedOneNothing) {
   EXPECT_EQ(Shown(Slot(1).BF_DATA.get()), "  NEW DATA");
   ASSERT_TRUE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
   SystemSaveData saved;
-  ASSERT_TRUE(SaveFile::LoadWithBackup(Global::Instance().GetSystemSavePath(), Global::Instance().GetSystemSaveBkPath(), saved));
+  ASSERT_TRUE(SaveFile::LoadWithBackup(Global::Instance().GetSystemSavePath(),
+                                       Global::Instance().GetSystemSaveBkPath(), saved));
   EXPECT_EQ(saved.mMaxSaveNum, 2);
   // It starts a new game in slot 1 through the job choice.
   Tap(Slot(1).ROOT);
@@ -338,11 +339,7 @@ TEST_F(Title, TheLanguageSwitchChangesEveryTextAndIsKeptInTheSystemRecord) {
   EXPECT_FALSE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
   // The next visit to the title starts in the chosen language.
   Tap(Scene().BTN_LANGUAGE);
-  engine.LoadScene(TitleScene::NAME);
-  runner.RunFrames(2);
-  Global::Instance().SetEnglishFlg(true);
-  engine.LoadScene("PreTitleScene");
-  runner.RunFrames(1);
+  Global::Instance().SetEnglishFlg(true);  // as the device's language would have it
   Open();
   EXPECT_FALSE(Global::Instance().IsEnglish());
   EXPECT_EQ(GlyphsOf(M().BF_HELP_LABEL), Glyphs("こ ﾍﾙﾌﾟ"));
@@ -458,7 +455,8 @@ TEST_F(Title, EveryTextFitsItsBoxInBothLanguages) {
     }
     const TitleScene& s = Scene();
     const TitleSceneManager& m = M();
-    for (auto [button, label] : {std::pair{s.BTN_NEWGAME, m.BF_NEWGAME_LABEL}, std::pair{s.BTN_CONTINUE, m.BF_CONTINUE_LABEL},
+    for (auto [button, label] : {std::pair{s.BTN_NEWGAME, m.BF_NEWGAME_LABEL},
+                                 std::pair{s.BTN_CONTINUE, m.BF_CONTINUE_LABEL},
                                  std::pair{s.BTN_LANGUAGE, m.BF_LANGUAGE_LABEL}, std::pair{s.BTN_HELP, m.BF_HELP_LABEL},
                                  std::pair{s.BTN_CREDIT, m.BF_CREDIT_LABEL}, std::pair{s.BTN_REVIEW, m.BF_REVIEW_LABEL},
                                  std::pair{s.BTN_PRIVACYPOLICY, m.BF_PRIVACYPOLICY_LABEL}})
