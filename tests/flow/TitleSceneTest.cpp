@@ -284,8 +284,10 @@ TEST_F(Title, ANewGameGoesThroughTheJobChoice) {
     JobSelectBoard& board = Scene().mJobSelectBoard;
     ASSERT_TRUE(board.IsOpenJobSelectBoard());
     EXPECT_EQ(System().mCurrentSaveIndex, 0);
+    // The board goes with the title once OK is tapped: what it started is read from the log.
+    bf::LogCapture cap;
     Tap(board.BTN_OK);
-    EXPECT_EQ(board.mStartedSceneName, c.started);
+    EXPECT_TRUE(cap.Contains(std::string("new game in slot 0 as KNIGHT -> ") + c.started));
     const PlayerSaveData& p = *Global::Instance().GetPlayerSD();
     EXPECT_EQ(p.mJobId, JobId::KNIGHT);
     EXPECT_EQ(p.mLevel, 1);
