@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "flow/JobSelectScene.h"
+#include "flow/TitleSceneManager.h"
 #include "flow/TutorialSceneManager.h"
 #include "presentation/UiKit.h"
 
@@ -182,6 +183,7 @@ void MainScene::Update(float deltaTime) {
 void RegisterGameScenes(bf::Engine& engine) {
   engine.RegisterScene("PreTitleScene", [] { return std::make_unique<PreTitleScene>(); });
   engine.RegisterScene("MainScene", [] { return std::make_unique<MainScene>(); });
+  RegisterTitleScene(engine);
   RegisterJobSelectScene(engine);
   RegisterTutorialScene(engine);
 }

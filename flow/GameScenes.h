@@ -27,7 +27,7 @@
 // The first scene of the app.
 inline constexpr const char* kFirstSceneName = "PreTitleScene";
 
-// Registers every scene the game has so far ("PreTitleScene", "MainScene", …).
+// Registers every scene the game has so far ("PreTitleScene", "TitleScene", "MainScene", …).
 void RegisterGameScenes(bf::Engine& engine);
 
 // Extra fields for the headless summary line, as JSON members (`"state":"MAIN_GAME"`), or an

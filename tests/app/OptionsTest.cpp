@@ -153,7 +153,7 @@ TEST(GameExecutable, HeadlessRunsAndReportsWhereItEnded) {
 
   Result r = RunGame("--headless --frames 30" + data);
   EXPECT_EQ(r.code, 0);
-  EXPECT_NE(r.out.find("{\"scene\":\"PreTitleScene\""), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("{\"scene\":\"TitleScene\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"frames\":30"), std::string::npos) << r.out;
 
   // A new run plays the main scene; the script's screenshot is taken and the run is saved.

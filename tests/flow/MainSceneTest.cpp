@@ -39,7 +39,7 @@ TEST_F(FlowTest, MainSceneWithoutARunAsksForTheTitle) {
   engine.LoadScene("MainScene");
   bf::HeadlessRunner runner(engine, &device);
   runner.RunSeconds(0.5);
-  EXPECT_TRUE(cap.Contains("\"TitleScene\""));
+  EXPECT_EQ(engine.CurrentSceneName(), "TitleScene");
   EXPECT_FALSE(Exists("brambleflit_0_player.bytes"));
 }
 
@@ -51,6 +51,5 @@ TEST_F(FlowTest, PreTitleSetsUpTheProcessAndAsksForTheTitle) {
   runner.RunFrames(2);
   EXPECT_FALSE(engine.multiTouch);
   EXPECT_EQ(engine.targetFrameRate, 60);
-  EXPECT_TRUE(cap.Contains("\"TitleScene\""));
-  EXPECT_EQ(engine.CurrentSceneName(), "PreTitleScene");
+  EXPECT_EQ(engine.CurrentSceneName(), "TitleScene");
 }

@@ -343,8 +343,10 @@ TEST_F(InfoInFight, PicturesOfTheMenu) {
   std::filesystem::create_directories(out);
   for (bool eng : {true, false}) {
     if (engine.CurrentScene()) {
+      // The pre-title scene moves on to the title on its first frame: let it, so that the
+      // main scene loaded next is not overtaken by that load.
       engine.LoadScene("PreTitleScene");
-      runner.RunFrames(1);
+      runner.RunFrames(2);
     }
     Global::ResetInstance();
     Global::Instance().SetEnglishFlg(eng);

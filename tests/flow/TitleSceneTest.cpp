@@ -1,0 +1,503 @@
+// The real title scene, driven by taps headless: which slots the list shows (every saved slot,
+// then one empty slot — a new game within the allowance, else the unlock offer of a rewarded
+// video on the offline ad provider), selecting and continuing a slot, a new game through the
+// job choice, the language switch, the web links, the credits and the back key, texts in their
+// boxes in both languages, and pictures of the title.
+#include <filesystem>
+
+#include "../menus/MenuSceneFixture.h"
+#include "data/GameSettings.h"
+#include "engine/Font.h"
+#include "data/JobId.h"
+#include "data/JobParamMaster.h"
+#include "flow/TitleSceneManager.h"
+#include "presentation/AsciiMaster.h"
+#include "save/SaveFile.h"
+#include "services/AdManager.h"
+#include "services/OfflineAdProvider.h"
+#include "services/VideoAdManager.h"
+
+using menutest::MenuScene;
+using menutest::Shown;
+
+namespace {
+
+std::vector<int32_t> Glyphs(const std::string& text) {
+  std::vector<int32_t> out;
+  for (char32_t c : bf::DecodeUtf8(text)) {
+    const int32_t i = AsciiMaster::GetCodeIndex(c);
+    out.push_back(i < 0 ? 31 : i);
+  }
+  return out;
+}
+std::vector<int32_t> GlyphsOf(const BitmapFont* font) {
+  std::vector<int32_t> out;
+  for (const bf::Node* g : font->mImageList) out.push_back(g->image->picture.index);
+  return out;
+}
+bool Shows(const bf::Node* n) { return n && n->ActiveInHierarchy(); }
+
+class Title : public MenuScene {
+ protected:
+  Title() { ResetAds(); }
+  ~Title() override { ResetAds(); }
+  static void ResetAds() {
+    AdManager::FORCE_INVALID_FLG = false;
+    VideoAdManager::ResetInstance();
+    OfflineAdProvider::Instance().Reset();
+  }
+  SystemSaveData& System() { return Global::Instance().GetSystemSD(); }
+  RecordSaveData& Record() { return Global::Instance().GetRecordSD(); }
+
+  // A saved game in `slot`: the job's new record with a level, a floor and a play time.
+  void Save(int32_t slot, int32_t job, int32_t level = 1, int32_t floor = 0, int32_t time = 0, int32_t changes = 0) {
+    Global& g = Global::Instance();
+    g.LoadPlayerSD(slot);
+    PlayerSaveData& p = *g.GetPlayerSD();
+    p.InitPlayerSaveData(JobParamMaster::GetParam(job));
+    p.mLevel = level;
+    p.mCurrentFloor = floor;
+    p.mMaxFloor = floor;
+    p.mPlayTime = time;
+    p.mJobChangeNum = changes;
+    g.GetShareData().mHeroStatusData.InitHeroStatusData(&p, g.GetRecordSD());
+    ASSERT_TRUE(g.SavePlayerSD());
+  }
+  // A rewarded video loaded on the offline provider, as the pre-title scene asks for one.
+  void LoadVideo() {
+    // The ad layer runs on the scene's clock.
+    RegisterGameScenes(engine);
+    if (!engine.CurrentScene()) {
+      engine.LoadScene(TitleScene::NAME);
+      runner.RunFrames(1);
+    }
+    VideoAdManager::Instance().InitVideoAdManager(false);
+    runner.RunSeconds(OfflineAdProvider::VIDEO_INIT_TIME + OfflineAdProvider::VIDEO_LOAD_TIME + 0.1);
+    ASSERT_TRUE(VideoAdManager::Instance().IsRewardLoaded());
+  }
+  void Open() {
+    RegisterGameScenes(engine);
+    engine.LoadScene(TitleScene::NAME);
+    runner.RunFrames(2);
+    ASSERT_EQ(engine.CurrentSceneName(), TitleScene::NAME);
+    runner.RunSeconds(0.6);  // the opening flash
+    audio.ClearEvents();
+  }
+  TitleScene& Scene() { return *static_cast<TitleScene*>(engine.CurrentScene()); }
+  TitleSceneManager& M() { return Scene().mManager; }
+  DataSelectButton& Slot(int32_t i) { return *M().LIST_BTN_DATA_SELECT[static_cast<size_t>(i)]; }
+  // The shown slots from the top down, with their kind: 'S' saved, 'N' new game, 'A' unlock offer.
+  std::string ListShown() {
+    std::string s;
+    float lastY = 1e9f;
+    for (const auto& b : M().LIST_BTN_DATA_SELECT) {
+      if (!b->IsShown()) continue;
+      EXPECT_LT(b->ROOT->position.y, lastY) << "slot " << b->mIndex << " out of order";
+      lastY = b->ROOT->position.y;
+      s += std::to_string(b->mIndex) + (b->mNewFlg ? (b->mAdFlg ? "A" : "N") : "S") + " ";
+    }
+    return s;
+  }
+};
+
+// ---- The slot list ----------------------------------------------------------------------------
+
+TEST_F(Title, TheListShowsEverySavedSlotThenOneEmptySlot) {
+  struct Case {
+    std::vector<int32_t> saved;
+    int32_t coins;
+    bool video;
+    std::string shown;
+    int32_t maxSave;  // the allowance once the title has started
+  };
+  const Case cases[] = {
+      {{}, 0, false, "0N ", 1},                  // first start: two free jobs give one slot
+      {{}, 0, true, "0N ", 1},                   // the allowance comes before the offer
+      {{0}, 0, false, "0S ", 1},                 // allowance used, no video: no empty slot
+      {{0}, 0, true, "0S 1A ", 1},               // ... with a video: the unlock offer
+      {{0, 3}, 50, false, "0S 1N 3S ", 2},       // three jobs: two slots; slot 2 stays hidden
+      {{0, 3}, 150, true, "0S 1N 3S ", 3},       // four jobs: three slots
+      {{1, 2}, 0, true, "0N 1S 2S ", 1},         // the first free slot comes where it lies
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    if (engine.CurrentScene()) {
+      engine.LoadScene("PreTitleScene");
+      runner.RunFrames(1);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+    Global::ResetInstance();
+    ResetAds();
+    for (int32_t s : c.saved) Save(s, JobId::MONK);
+    if (c.coins) System().AddKingsCoin(c.coins);
+    if (c.video) LoadVideo();
+    Open();
+    EXPECT_EQ(ListShown(), c.shown);
+    EXPECT_EQ(System().mMaxSaveNum, c.maxSave);
+    EXPECT_EQ(M().LIST_BTN_DATA_SELECT.size(), 20u);
+    // One slot under the other, 21 apart; nothing selected.
+    EXPECT_EQ(M().mSelectDataIndex, -1);
+    EXPECT_FALSE(Shows(M().CONTINUE_BOARD));
+  }
+}
+
+TEST_F(Title, ASavedSlotShowsItsLevelJobAndMixMarkAndItsHero) {
+  Save(0, JobId::NINJA, 12);
+  Save(2, JobId::WIZARD, 7, 3, 60, 1);
+  System().mMaxSaveNum = 1;  // no room for a new game
+  Open();
+  // Slot 2 was saved last: it is the current slot, marked ">".
+  EXPECT_EQ(Shown(Slot(0).BF_DATA.get()), "  Lv12 NINJA");
+  EXPECT_EQ(Shown(Slot(2).BF_DATA.get()), "> Lv7 WIZARD (MIX)");
+  EXPECT_TRUE(Shows(Slot(0).HERO_DOLL->IMG_BODY));
+  EXPECT_EQ(Slot(0).HERO_DOLL->GetHeroDollState(), HeroDoll::STATE::STAND);
+  EXPECT_FALSE(Shows(Slot(1).ROOT));
+}
+
+TEST_F(Title, AWatchedVideoUnlocksOneMoreSlotAndAClosedOneNothing) {
+  Save(0, JobId::KNIGHT);
+  LoadVideo();
+  Open();
+  ASSERT_EQ(ListShown(), "0S 1A ");
+  EXPECT_EQ(Shown(Slot(1).BF_DATA.get()).substr(1), " WATCH ADS FOR MORE SLOTS");
+  OfflineAdProvider& ads = OfflineAdProvider::Instance();
+  std::filesystem::remove(Global::Instance().GetSystemSavePath());
+
+  // Closed before the countdown ends: nothing changes.
+  Tap(Slot(1).ROOT);
+  EXPECT_EQ(Played(SoundId::SE_OK), 1);
+  ASSERT_EQ(ads.GetCard(), OfflineAdProvider::CARD::REWARD);
+  runner.RunSeconds(1.0);
+  Tap(ads.CardCloseButton());
+  EXPECT_EQ(ads.GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_TRUE(Slot(1).mAdFlg);
+  EXPECT_EQ(System().mMaxSaveNum, 1);
+  EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 0);
+  EXPECT_FALSE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+
+  // No video loaded yet: SE_OK then SE_NG, nothing shown.
+  ASSERT_FALSE(VideoAdManager::Instance().IsRewardLoaded());
+  audio.ClearEvents();
+  Tap(Slot(1).ROOT);
+  EXPECT_EQ(Played(SoundId::SE_OK), 1);
+  EXPECT_EQ(Played(SoundId::SE_NG), 1);
+  EXPECT_EQ(ads.GetCard(), OfflineAdProvider::CARD::NONE);
+
+  // Watched to the end: one more slot, saved at once; the button is now a new-game slot.
+  runner.RunSeconds(OfflineAdProvider::VIDEO_LOAD_TIME + 0.1);
+  Tap(Slot(1).ROOT);
+  ASSERT_EQ(ads.GetCard(), OfflineAdProvider::CARD::REWARD);
+  runner.RunSeconds(OfflineAdProvider::REWARD_VIDEO_TIME + 0.1);
+  Tap(ads.CardCloseButton());
+  EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 1);
+  EXPECT_EQ(System().mMaxSaveNum, 2);
+  EXPECT_FALSE(Slot(1).mAdFlg);
+  EXPECT_EQ(Shown(Slot(1).BF_DATA.get()), "  NEW DATA");
+  ASSERT_TRUE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+  SystemSaveData saved;
+  ASSERT_TRUE(SaveFile::LoadWithBackup(Global::Instance().GetSystemSavePath(),
+                                       Global::Instance().GetSystemSaveBkPath(), saved));
+  EXPECT_EQ(saved.mMaxSaveNum, 2);
+  // It starts a new game in slot 1 through the job choice.
+  Tap(Slot(1).ROOT);
+  EXPECT_TRUE(Scene().mJobSelectBoard.IsOpenJobSelectBoard());
+  EXPECT_EQ(System().mCurrentSaveIndex, 1);
+}
+
+// ---- Selecting, continuing, a new game -------------------------------------------------------
+
+TEST_F(Title, TappingASlotShowsItsFloorAndTimeAndTappingAgainHidesThem) {
+  Save(0, JobId::KNIGHT, 3, 0, 59);
+  Save(3, JobId::MONK, 20, 12, 3723);
+  System().mMaxSaveNum = 2;
+  Open();
+  ASSERT_EQ(ListShown(), "0S 1N 3S ");
+  const float y3 = Slot(3).ROOT->position.y;
+  Tap(Slot(0).ROOT);
+  EXPECT_EQ(Played(SoundId::SE_OK), 1);
+  EXPECT_EQ(M().mSelectDataIndex, 0);
+  ASSERT_TRUE(Shows(M().CONTINUE_BOARD));
+  EXPECT_EQ(Shown(M().BF_PLAY_TIME), "1F  00:59");
+  EXPECT_EQ(Slot(0).HERO_DOLL->GetHeroDollState(), HeroDoll::STATE::WALK);
+  // The board opens under the slot and pushes the others down.
+  EXPECT_EQ(M().CONTINUE_BOARD->position.y, Slot(0).ROOT->position.y);
+  EXPECT_EQ(Slot(3).ROOT->position.y, y3 - TitleSceneManager::CONTINUE_BOARD_HEIGHT);
+  Tap(Slot(3).ROOT);
+  EXPECT_EQ(Shown(M().BF_PLAY_TIME), "B12F  1:02:03");
+  EXPECT_EQ(Slot(0).HERO_DOLL->GetHeroDollState(), HeroDoll::STATE::STAND);
+  Tap(Slot(3).ROOT);
+  EXPECT_EQ(M().mSelectDataIndex, -1);
+  EXPECT_FALSE(Shows(M().CONTINUE_BOARD));
+  EXPECT_EQ(Slot(3).ROOT->position.y, y3);
+  // The list's height follows: header, three slots and the room under them.
+  EXPECT_EQ(M().SCROLL_VIEW->scroll->contentHeight, 80 + 63 + 2 + 147);
+}
+
+TEST_F(Title, ContinueLoadsTheSlotAndTheMainScene) {
+  Save(0, JobId::KNIGHT);
+  Save(4, JobId::GAMBLER, 9, 7);
+  Global::Instance().LoadPlayerSD(0);
+  Open();
+  // Nothing selected: refused.
+  M().BtnContinue();
+  EXPECT_EQ(Played(SoundId::SE_NG), 1);
+  runner.RunFrames(2);
+  EXPECT_EQ(engine.CurrentSceneName(), TitleScene::NAME);
+
+  Tap(Slot(4).ROOT);
+  std::filesystem::remove(Global::Instance().GetSystemSavePath());
+  Tap(Scene().BTN_CONTINUE);
+  EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 1);
+  EXPECT_EQ(System().mCurrentSaveIndex, 4);
+  EXPECT_TRUE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+  runner.RunFrames(2);
+  EXPECT_EQ(engine.CurrentSceneName(), "MainScene");
+  EXPECT_EQ(Global::Instance().GetPlayerSD()->mJobId, JobId::GAMBLER);
+  EXPECT_EQ(Global::Instance().GetPlayerSD()->mCurrentFloor, 7);
+}
+
+TEST_F(Title, ANewGameGoesThroughTheJobChoice) {
+  struct Case {
+    bool saved0;  // slot 0 holds a game: its NEW GAME replaces it
+    int32_t clears;
+    const char* started;
+  };
+  const Case cases[] = {{false, 0, "TutorialScene"}, {false, 1, "MainScene"}, {true, 0, "TutorialScene"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.started);
+    if (engine.CurrentScene()) {
+      engine.LoadScene("PreTitleScene");
+      runner.RunFrames(1);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+    Global::ResetInstance();
+    if (c.saved0) Save(0, JobId::MONK, 30, 40);
+    System().mTotalClearNum = c.clears;
+    Open();
+    if (c.saved0) {
+      Tap(Slot(0).ROOT);
+      Tap(Scene().BTN_NEWGAME);
+    } else {
+      ASSERT_TRUE(Slot(0).mNewFlg);
+      Tap(Slot(0).ROOT);
+    }
+    JobSelectBoard& board = Scene().mJobSelectBoard;
+    ASSERT_TRUE(board.IsOpenJobSelectBoard());
+    EXPECT_EQ(System().mCurrentSaveIndex, 0);
+    // The board goes with the title once OK is tapped: what it started is read from the log.
+    bf::LogCapture cap;
+    Tap(board.BTN_OK);
+    EXPECT_TRUE(cap.Contains(std::string("new game in slot 0 as KNIGHT -> ") + c.started));
+    const PlayerSaveData& p = *Global::Instance().GetPlayerSD();
+    EXPECT_EQ(p.mJobId, JobId::KNIGHT);
+    EXPECT_EQ(p.mLevel, 1);
+    EXPECT_EQ(p.mCurrentFloor, 0);
+    // The first game of slot 0 before any clear goes through the walking lesson.
+    runner.RunFrames(2);
+    EXPECT_EQ(engine.CurrentSceneName(), c.started);
+  }
+}
+
+// ---- Language, links, credits, back key ------------------------------------------------------
+
+TEST_F(Title, TheLanguageSwitchChangesEveryTextAndIsKeptInTheSystemRecord) {
+  Save(0, JobId::KNIGHT, 5, 0, 0, 2);
+  System().mMaxSaveNum = 2;
+  System().mLanguage = 1;
+  std::filesystem::remove(Global::Instance().GetSystemSavePath());
+  Open();
+  TitleSceneManager& m = M();
+  EXPECT_TRUE(Global::Instance().IsEnglish());
+  Tap(Slot(0).ROOT);
+  struct Text {
+    BitmapFont* font;
+    const char* en;
+    const char* ja;
+  };
+  const std::vector<Text> texts = {
+      {m.BF_NEWGAME_LABEL, "NEW GAME", "ﾆｭｰｹﾞｰﾑ"},
+      {m.BF_CONTINUE_LABEL, "CONTINUE", "ｺﾝﾃﾆｭｰ"},
+      {m.BF_PRIVACYPOLICY_LABEL, "PRIVACYPOLICY", "ﾌﾟﾗｲﾊﾞｼｰﾎﾟﾘｼｰ"},
+      {m.BF_CREDIT_LABEL, "ま CREDIT", "ま ｸﾚｼﾞｯﾄ"},
+      {m.BF_REVIEW_LABEL, "し REVIEW", "し ﾚﾋﾞｭｰ"},
+      {m.BF_LANGUAGE_LABEL, "ENGLISH", "け ﾆﾎﾝｺﾞ"},
+      {m.BF_HELP_LABEL, "こ HELP", "こ ﾍﾙﾌﾟ"},
+      {Slot(0).BF_DATA.get(), "> Lv5 KNIGHT (MIX)", "> Lv5 ﾅｲﾄ (ﾐｯｸｽ)"},
+      {Slot(1).BF_DATA.get(), "         NEW GAME", "          ﾆｭｰｹﾞｰﾑ"},
+  };
+  for (bool eng : {true, false, true}) {
+    SCOPED_TRACE(eng ? "English" : "Japanese");
+    if (Global::Instance().IsEnglish() != eng) Tap(Scene().BTN_LANGUAGE);
+    EXPECT_EQ(Global::Instance().IsEnglish(), eng);
+    EXPECT_EQ(System().mLanguage, eng ? 1 : 2);
+    for (const Text& t : texts) EXPECT_EQ(GlyphsOf(t.font), Glyphs(eng ? t.en : t.ja)) << t.en;
+    EXPECT_EQ(Shows(m.IMG_TITLE_LOGO_ENG), eng);
+    EXPECT_EQ(Shows(m.IMG_TITLE_LOGO_JPN), !eng);
+    // The selection stays, with its board.
+    EXPECT_EQ(m.mSelectDataIndex, 0);
+    EXPECT_TRUE(Shows(m.CONTINUE_BOARD));
+  }
+  // Kept in memory for the next system save; the title writes no file for it.
+  EXPECT_FALSE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+  // The next visit to the title starts in the chosen language.
+  Tap(Scene().BTN_LANGUAGE);
+  Global::Instance().SetEnglishFlg(true);  // as the device's language would have it
+  Open();
+  EXPECT_FALSE(Global::Instance().IsEnglish());
+  EXPECT_EQ(GlyphsOf(M().BF_HELP_LABEL), Glyphs("こ ﾍﾙﾌﾟ"));
+}
+
+TEST_F(Title, TheLinksOpenTheirPagesInTheBrowser) {
+  Open();
+  struct Case {
+    bf::Node* TitleScene::*button;
+    bool eng;
+    const char* url;
+  };
+  const Case cases[] = {
+      {&TitleScene::BTN_HELP, true, GameSettings::HELP_URL_ENG},
+      {&TitleScene::BTN_HELP, false, GameSettings::HELP_URL_JPN},
+      {&TitleScene::BTN_PRIVACYPOLICY, true, GameSettings::PRIVACY_POLICY_URL},
+      {&TitleScene::BTN_REVIEW, false, GameSettings::APP_URL},
+  };
+  for (const Case& c : cases) {
+    if (Global::Instance().IsEnglish() != c.eng) Tap(Scene().BTN_LANGUAGE);
+    device.openedUrls.clear();
+    audio.ClearEvents();
+    Tap(Scene().*c.button);
+    ASSERT_EQ(device.openedUrls.size(), 1u) << c.url;
+    EXPECT_EQ(device.openedUrls[0], c.url);
+    EXPECT_EQ(Played(SoundId::SE_OK), 1);
+  }
+}
+
+TEST_F(Title, TheBackKeyClosesTheBoardOrTheCreditsElseQuits) {
+  Open();
+  // Credits: a tap closes them; so does the back key.
+  Tap(Scene().BTN_CREDIT);
+  ASSERT_TRUE(Scene().mCreditBoard.IsOpenCreditBoard());
+  EXPECT_NE(Scene().mCreditBoard.TXT_LEFT->text->text.find("[CREDIT]"), std::string::npos);
+  TapAt({0, 0});
+  EXPECT_FALSE(Scene().mCreditBoard.IsOpenCreditBoard());
+  Tap(Scene().BTN_CREDIT);
+  Back();
+  EXPECT_FALSE(Scene().mCreditBoard.IsOpenCreditBoard());
+  EXPECT_FALSE(device.QuitRequested());
+  // The job choice: the back key cancels it.
+  Tap(Slot(0).ROOT);
+  ASSERT_TRUE(Scene().mJobSelectBoard.IsOpenJobSelectBoard());
+  audio.ClearEvents();
+  Back();
+  EXPECT_FALSE(Scene().mJobSelectBoard.IsOpenJobSelectBoard());
+  EXPECT_EQ(Played(SoundId::SE_MENU_CLOSE), 1);
+  EXPECT_FALSE(device.QuitRequested());
+  EXPECT_EQ(engine.CurrentSceneName(), TitleScene::NAME);
+  // Nothing open: the game ends.
+  Back();
+  EXPECT_TRUE(device.QuitRequested());
+}
+
+TEST_F(Title, TheLogoSwitchesTheBannerAdsOnlyOnNewerPhones) {
+  struct ApiDevice : bf::FakeDevice {
+    int api = 0;
+    int ApiLevel() override { return api; }
+  };
+  Open();
+  ApiDevice phone;
+  phone.SetDataFolder(dir.string());
+  bf::Device::Set(&phone);
+  phone.api = 30;
+  Tap(M().IMG_TITLE_LOGO_ENG);
+  EXPECT_FALSE(AdManager::FORCE_INVALID_FLG);
+  EXPECT_EQ(Played(SoundId::SE_OK), 0);
+  phone.api = 31;
+  Tap(M().IMG_TITLE_LOGO_ENG);
+  EXPECT_TRUE(AdManager::FORCE_INVALID_FLG);
+  EXPECT_EQ(M().IMG_TITLE_LOGO_JPN->image->color.g, bf::Color::Rgb255(255, 84, 72).g);
+  Tap(M().IMG_TITLE_LOGO_ENG);
+  EXPECT_FALSE(AdManager::FORCE_INVALID_FLG);
+  EXPECT_EQ(M().IMG_TITLE_LOGO_JPN->image->color.g, 1.0f);
+  bf::Device::Set(&device);
+}
+
+// ---- Texts in their boxes, pictures ----------------------------------------------------------
+
+void ExpectInside(const BitmapFont* font, const bf::Node* box, float margin, const std::string& what) {
+  const bf::Vec2 c = box->WorldPosition();
+  const bf::Vec2 s = box->image->size;
+  for (const bf::Node* g : font->mImageList) {
+    const bf::Vec2 p = g->WorldPosition();
+    const float hw = font->mFontWidth * 0.5f, hh = font->mFontHeight * 0.5f;
+    EXPECT_GE(p.x - hw, c.x - s.x * 0.5f + margin) << what;
+    EXPECT_LE(p.x + hw, c.x + s.x * 0.5f - margin) << what;
+    EXPECT_GE(p.y - hh, c.y - s.y * 0.5f) << what;
+    EXPECT_LE(p.y + hh, c.y + s.y * 0.5f) << what;
+  }
+}
+
+TEST_F(Title, EveryTextFitsItsBoxInBothLanguages) {
+  for (bool eng : {true, false}) {
+    SCOPED_TRACE(eng ? "English" : "Japanese");
+    if (engine.CurrentScene()) {
+      engine.LoadScene("PreTitleScene");
+      runner.RunFrames(1);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+    Global::ResetInstance();
+    ResetAds();
+    System().mLanguage = eng ? 1 : 2;
+    for (int32_t job = 1; job <= 20; ++job) Save(job - 1, job, 9999, 99999, 359999, 1);
+    Open();
+    for (int32_t i = 0; i < 20; ++i) {
+      Tap(Slot(i).ROOT);
+      ExpectInside(Slot(i).BF_DATA.get(), Slot(i).ROOT, 3, "slot " + std::to_string(i));
+      ExpectInside(M().BF_PLAY_TIME, M().CONTINUE_BOARD->Find("IMG_BOARD"), 3, "play time");
+      const float timeEnd = M().BF_PLAY_TIME->mImageList.back()->WorldPosition().x + 4;
+      EXPECT_LT(timeEnd, Scene().BTN_NEWGAME->WorldPosition().x - Scene().BTN_NEWGAME->image->size.x * 0.5f);
+    }
+    const TitleScene& s = Scene();
+    const TitleSceneManager& m = M();
+    for (auto [button, label] : {std::pair{s.BTN_NEWGAME, m.BF_NEWGAME_LABEL},
+                                 std::pair{s.BTN_CONTINUE, m.BF_CONTINUE_LABEL},
+                                 std::pair{s.BTN_LANGUAGE, m.BF_LANGUAGE_LABEL}, std::pair{s.BTN_HELP, m.BF_HELP_LABEL},
+                                 std::pair{s.BTN_CREDIT, m.BF_CREDIT_LABEL}, std::pair{s.BTN_REVIEW, m.BF_REVIEW_LABEL},
+                                 std::pair{s.BTN_PRIVACYPOLICY, m.BF_PRIVACYPOLICY_LABEL}})
+      ExpectInside(label, button, 3, button->name);
+  }
+  // The unlock offer's line, in both languages.
+  for (bool eng : {true, false}) {
+    Global::Instance().SetEnglishFlg(eng);
+    Slot(0).InitDataSelectButton(0, true, true);
+    ExpectInside(Slot(0).BF_DATA.get(), Slot(0).ROOT, 3, eng ? "offer en" : "offer ja");
+    Slot(0).InitDataSelectButton(0, true, false);
+    ExpectInside(Slot(0).BF_DATA.get(), Slot(0).ROOT, 3, eng ? "new en" : "new ja");
+  }
+}
+
+TEST_F(Title, PicturesOfTheTitle) {
+  const std::filesystem::path out = std::filesystem::path(BF_BINARY_DIR) / "tests";
+  std::filesystem::create_directories(out);
+  for (bool eng : {true, false}) {
+    if (engine.CurrentScene()) {
+      engine.LoadScene("PreTitleScene");
+      runner.RunFrames(1);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+    Global::ResetInstance();
+    ResetAds();
+    System().mLanguage = eng ? 1 : 2;
+    Save(0, JobId::KNIGHT, 34, 27, 15432);
+    Save(1, JobId::WIZARD, 12, 8, 3100, 1);
+    Save(2, JobId::NINJA, 58, 64, 40210);
+    Save(3, JobId::SUCCUBUS, 3, 2, 420);
+    // English with room for a new game, Japanese with the unlock offer.
+    System().mMaxSaveNum = eng ? 5 : 4;
+    LoadVideo();
+    Open();
+    Tap(Slot(2).ROOT);
+    runner.RunSeconds(1.0);
+    ASSERT_TRUE(engine.SaveFrame((out / (std::string("title_") + (eng ? "en" : "ja") + ".png")).string(), 3));
+  }
+}
+
+}  // namespace
