@@ -3,7 +3,9 @@
 // replacement of the global allocator; the goal is none).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -15,6 +17,7 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "flow/GameScenes.h"
+#include "battle/HeroStatusData.h"
 #include "save/Global.h"
 #include "save/SaveTool.h"
 #include "services/AudioManager.h"
@@ -140,5 +143,49 @@ void BM_FieldFrameUpdateAndDraw(benchmark::State& state) {
   Report(state, bed, gAllocations.load() - before, frames);
 }
 BENCHMARK(BM_FieldFrameUpdateAndDraw)->Arg(23)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The worst frame around the saves: a weak hero on a deep floor falls again and again; the frame
+// of each fall's return to the camp writes the player, system and record files (temporary file,
+// fsync, rotation into main and backup) on the game thread, into a real folder. The figure that
+// matters is the slowest frame against the 16.7 ms a frame has.
+void BM_SaveFrameWorst(benchmark::State& state) {
+  FightBed bed(23);
+  bed.engine.drawEveryFrame = false;
+  PlayerSaveData& p = *Global::Instance().GetPlayerSD();
+  HeroStatusData& hero = Global::Instance().GetShareData().mHeroStatusData;
+  double worstMs = 0, saveFramesMs = 0;
+  int returns = 0;
+  for (auto _ : state) {
+    // Back in play, then weak again on the deep floor, walking into the row.
+    for (int i = 0; i < 900 && bed.Scene().mGameState.GetState() != GameStateManager::MAIN_GAME; ++i) bed.runner.Step();
+    bed.Scene().mWorld.EnterFloor(23, 1);
+    hero.mHpNow = 1;
+    // The return to the camp stopped the walk: the arrow goes down again.
+    bed.engine.SetKeyHeld(bf::Key::Right, false);
+    bed.runner.Step();
+    bed.engine.SetKeyHeld(bf::Key::Right, true);
+    p.mCoinNum = 100;
+    bool saved = false;
+    for (int frame = 0; frame < 60 * 60 && !saved; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      bed.runner.Step();
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      worstMs = std::max(worstMs, ms);
+      if (bed.Scene().mGameState.GetState() == GameStateManager::WARP_START_POINT) {
+        saved = true;
+        saveFramesMs += ms;
+        ++returns;
+      }
+    }
+  }
+  state.counters["worst_frame_ms"] = worstMs;
+  state.counters["save_frame_ms"] = returns > 0 ? saveFramesMs / returns : 0;
+  state.counters["returns"] = returns;
+}
+BENCHMARK(BM_SaveFrameWorst)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
