@@ -74,6 +74,18 @@ float TextWidth(const std::string& s) {
 
 }  // namespace
 
+namespace {
+// Whether `node` is still a child of the running engine's persistent root (a new engine makes
+// new nodes; the old ones went with the old engine). Compares pointers only: no allocation.
+bool UnderPersistentRoot(const bf::Node* node) {
+  if (!node || !bf::Engine::Exists()) return false;
+  for (const auto& child : bf::Engine::Get().PersistentRoot().Children())
+    if (child.get() == node) return true;
+  return false;
+}
+}  // namespace
+
+
 // ---- The ads ------------------------------------------------------------------------------
 
 class OfflineAdProvider::Banner : public ads::BannerAd {
@@ -242,6 +254,11 @@ void OfflineAdProvider::Update(float deltaTime) {
     std::shared_ptr<bool> owner = p.owner.lock();
     if (owner && *owner) p.fire();
   }
+  if (mCard != CARD::NONE && !UnderPersistentRoot(mRoot)) {
+    // The engine the card was shown on is gone (its nodes with it): the card went too.
+    mCard = CARD::NONE;
+    mRoot = mBanner = mBannerText = mCardNode = mCardClose = mCardCount = mCardBar = mCardCaption = nullptr;
+  }
   if (mCard != CARD::NONE) {
     mCardTimeLeft = std::max(0.0f, mCardTimeLeft - deltaTime);
     RefreshCard();
@@ -250,17 +267,6 @@ void OfflineAdProvider::Update(float deltaTime) {
 }
 
 // ---- Nodes --------------------------------------------------------------------------------
-
-namespace {
-// Whether `node` is still a child of the running engine's persistent root (a new engine makes
-// new nodes; the old ones went with the old engine). Compares pointers only: no allocation.
-bool UnderPersistentRoot(const bf::Node* node) {
-  if (!node || !bf::Engine::Exists()) return false;
-  for (const auto& child : bf::Engine::Get().PersistentRoot().Children())
-    if (child.get() == node) return true;
-  return false;
-}
-}  // namespace
 
 float OfflineAdProvider::TipWidth(int index, bool english) {
   static std::vector<float> widths[2];

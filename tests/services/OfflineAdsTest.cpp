@@ -334,3 +334,21 @@ TEST_F(OfflineAds, TextsFitTheirBoxesInBothLanguages) {
 }
 
 }  // namespace
+
+// A card left up when its engine goes (a test's engine, a restarted front end) goes with it:
+// the next engine's frames neither touch its old nodes nor show it.
+TEST_F(OfflineAds, ACardShownOnAnEngineThatIsGoneIsForgotten) {
+  StartGame();
+  StandInOffer offer;
+  runner.RunSeconds(3.0);
+  ASSERT_TRUE(offer.BtnOffer());
+  ASSERT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::REWARD);
+  {
+    bf::Engine other;  // the running engine now; its persistent root holds none of the card
+    Provider().Update(1.0f / 60);
+    EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+    EXPECT_EQ(Provider().CardNode(), nullptr);
+    Provider().Update(1.0f / 60);
+  }
+  EXPECT_EQ(offer.granted, 0);
+}
