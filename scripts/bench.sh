@@ -18,7 +18,13 @@ trap 'rm -rf "$work"' EXIT
 
 echo "running bf_bench ..." >&2
 "$bin/bf_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv >"$work/bench.csv" 2>/dev/null
+  --benchmark_filter='-BM_SaveFrameWorst' --benchmark_format=csv >"$work/bench.csv" 2>/dev/null
+# The save frame reports its own counters (the CSV wants the same counters in every row).
+"$bin/bf_bench" --benchmark_filter=BM_SaveFrameWorst --benchmark_format=csv >"$work/saveframe.csv" 2>/dev/null
+save_frame=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i ~ /save_frame_ms/) c = i}
+  NR == 2 && c {printf "%.1f", $c}' "$work/saveframe.csv")
+worst_frame=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i ~ /worst_frame_ms/) c = i}
+  NR == 2 && c {printf "%.1f", $c}' "$work/saveframe.csv")
 
 echo "running autoplay (60 in-game minutes) ..." >&2
 mkdir -p "$work/auto"
@@ -60,6 +66,8 @@ game=$(median_ms "$work/game.txt")
   # bf_bench's CSV: name,iterations,real_time,cpu_time,time_unit,...; the _median rows.
   grep '_median"' "$work/bench.csv" | tr -d '"' |
     awk -F, '{n = $1; sub(/_median$/, "", n); printf "%-44s %12.1f  %s (real)\n", n, $3, $5}'
+  printf '%-44s %12s  ms (wall)\n' "frame of a return to the camp (3 saves)" "${save_frame:-nan}"
+  printf '%-44s %12s  ms (wall)\n' "worst frame around those saves" "${worst_frame:-nan}"
   printf '%-44s %12.2f  s (wall)\n' "autoplay 60 in-game minutes (KNIGHT, seed 1)" "${autoplay:-nan}"
   printf '%-44s %12s  ms (wall)\n' "start-up: sdlbare (window + one frame)" "$bare"
   printf '%-44s %12s  ms (wall)\n' "start-up: brambleflit --frames 1" "$game"
