@@ -114,6 +114,10 @@ void Monkey::Act() {
       if (IsLanguageButton(*n)) ++mReport.languageTaps;
       mRunner.Tap(n->WorldPosition());
       ++mReport.targetTaps;
+      if (Range(0, 100) < 15) {
+        mRepeatAt = n->WorldPosition();
+        mRepeatIn = Range(2, 8);
+      }
     } else {
       mRunner.Tap(RandomPoint());
       ++mReport.taps;
@@ -206,6 +210,20 @@ const Monkey::Report& Monkey::Run(double minutes) {
       mReport.quit = true;
       break;
     }
+    // Fingers of their own: the same button again a moment after, a second finger tapping
+    // while the first drags or holds.
+    if (mRepeatIn > 0 && --mRepeatIn == 0 && mPauseFrames == 0 && mDragFrames == 0 && !mHoldTouch) {
+      mRunner.Tap(mRepeatAt);
+      ++mReport.repeats;
+    }
+    if (mSecondUpIn > 0) {
+      if (--mSecondUpIn == 0) mRunner.TouchUp(mSecondAt, 1);
+    } else if ((mDragFrames > 0 || mHoldTouch) && Range(0, 100) < 1) {
+      mSecondAt = RandomPoint();
+      mRunner.TouchDown(mSecondAt, 1);
+      mSecondUpIn = Range(1, 20);
+      ++mReport.secondFinger;
+    }
     if (mPauseFrames > 0) {
       if (--mPauseFrames == 0) mRunner.Resume();
     } else if (mDragFrames > 0) {
@@ -233,6 +251,8 @@ const Monkey::Report& Monkey::Run(double minutes) {
   if (mHoldTouch) mRunner.TouchUp(mHeldAt);
   if (mDragFrames > 0) mRunner.TouchUp(mDragAt);
   if (mPauseFrames > 0) mRunner.Resume();
+  if (mSecondUpIn > 0) mRunner.TouchUp(mSecondAt, 1);
+  mSecondUpIn = mRepeatIn = 0;
   mHoldKey = mHoldTouch = false;
   mDragFrames = mPauseFrames = 0;
   return mReport;
@@ -246,7 +266,8 @@ std::string Monkey::ToJson(double wallSeconds) const {
     << ",\"deepestFloor\":" << mReport.deepestFloor << ",\"inputs\":{\"targetTaps\":" << mReport.targetTaps
     << ",\"taps\":" << mReport.taps << ",\"drags\":" << mReport.drags << ",\"holds\":" << mReport.holds
     << ",\"backKeys\":" << mReport.backKeys << ",\"keys\":" << mReport.keys << ",\"pauses\":" << mReport.pauses
-    << ",\"languageTaps\":" << mReport.languageTaps << "},\"frames\":" << mReport.frames
+    << ",\"languageTaps\":" << mReport.languageTaps << ",\"repeats\":" << mReport.repeats
+    << ",\"secondFinger\":" << mReport.secondFinger << "},\"frames\":" << mReport.frames
     << ",\"seconds\":" << mRunner.Now() << ",\"scene\":\"" << mEngine.CurrentSceneName() << "\""
     << ",\"quit\":" << (mReport.quit ? "true" : "false") << ",\"stuck\":" << (mReport.stuck ? "true" : "false");
   o << "}";

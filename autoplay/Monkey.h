@@ -25,6 +25,8 @@ class Monkey {
     int32_t deepestFloor = 0;     // the deepest floor a hero stood on during the run
     int32_t taps = 0, targetTaps = 0, drags = 0, holds = 0, keys = 0, backKeys = 0, pauses = 0;
     int32_t languageTaps = 0;
+  int32_t repeats = 0;       // a button tapped again a moment later (an impatient double tap)
+  int32_t secondFinger = 0;  // taps of a second finger while the first is down
     int32_t frames = 0;
     bool quit = false;            // the game was left (the title's back key, a cancelled choice)
     bool stuck = false;
@@ -60,6 +62,10 @@ class Monkey {
   bf::Key mHeld = bf::Key::Left;
   bf::Vec2 mHeldAt;
   int32_t mPauseFrames = 0;
+  int32_t mRepeatIn = 0;
+  bf::Vec2 mRepeatAt;
+  int32_t mSecondUpIn = 0;
+  bf::Vec2 mSecondAt;
   // Watching for a stuck screen.
   std::string mScene;
   uint64_t mLastHash = 0;
