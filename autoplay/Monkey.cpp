@@ -87,10 +87,37 @@ bf::Vec2 Monkey::RandomPoint() {
   return {static_cast<float>(Range(-90, 90)), static_cast<float>(Range(-160, 160))};
 }
 
+bf::Vec2 Monkey::AnyPoint() {
+  if (Range(0, 100) >= 10) return RandomPoint();
+  return {static_cast<float>(Range(-110, 110)), static_cast<float>(Range(-180, 180))};
+}
+
 void Monkey::CollectTargets(bf::Node& n, bool languageOnly) {
   if (!n.active) return;
   if (Touchable(n) && (!languageOnly || IsLanguageButton(n))) mTargets.push_back(&n);
   for (const auto& c : n.Children()) CollectTargets(*c, languageOnly);
+}
+
+bool Monkey::TapTarget() {
+  // A tap on something that shows it can be touched (a language button now and then).
+  mTargets.clear();
+  const bool language = Range(0, 100) < 8;
+  CollectTargets(mEngine.PersistentRoot(), language);
+  if (mEngine.CurrentScene()) CollectTargets(mEngine.CurrentScene()->Root(), language);
+  if (mTargets.empty() && language) {
+    CollectTargets(mEngine.PersistentRoot(), false);
+    if (mEngine.CurrentScene()) CollectTargets(mEngine.CurrentScene()->Root(), false);
+  }
+  if (mTargets.empty()) return false;
+  bf::Node* n = mTargets[static_cast<size_t>(Range(0, static_cast<int32_t>(mTargets.size())))];
+  if (IsLanguageButton(*n)) ++mReport.languageTaps;
+  mRunner.Tap(n->WorldPosition());
+  ++mReport.targetTaps;
+  if (Range(0, 100) < 15) {
+    mRepeatAt = n->WorldPosition();
+    mRepeatIn = Range(2, 8);
+  }
+  return true;
 }
 
 void Monkey::Act() {
@@ -100,31 +127,38 @@ void Monkey::Act() {
   const bool backLeaves = scene == "TitleScene" || scene == "JobSelectScene";
   const int32_t roll = Range(0, 100);
   if (roll < 45 || (roll < 50 && scene != "MainScene")) {
-    // A tap on something that shows it can be touched (a language button now and then).
-    mTargets.clear();
-    const bool language = Range(0, 100) < 8;
-    CollectTargets(mEngine.PersistentRoot(), language);
-    if (mEngine.CurrentScene()) CollectTargets(mEngine.CurrentScene()->Root(), language);
-    if (mTargets.empty() && language) {
-      CollectTargets(mEngine.PersistentRoot(), false);
-      if (mEngine.CurrentScene()) CollectTargets(mEngine.CurrentScene()->Root(), false);
-    }
-    if (!mTargets.empty()) {
-      bf::Node* n = mTargets[static_cast<size_t>(Range(0, static_cast<int32_t>(mTargets.size())))];
-      if (IsLanguageButton(*n)) ++mReport.languageTaps;
-      mRunner.Tap(n->WorldPosition());
-      ++mReport.targetTaps;
-      if (Range(0, 100) < 15) {
-        mRepeatAt = n->WorldPosition();
-        mRepeatIn = Range(2, 8);
-      }
-    } else {
-      mRunner.Tap(RandomPoint());
+    if (!TapTarget()) {
+      mRunner.Tap(AnyPoint());
       ++mReport.taps;
     }
-  } else if (roll < 57) {
-    mRunner.Tap(RandomPoint());
+  } else if (roll < 54) {
+    mRunner.Tap(AnyPoint());
     ++mReport.taps;
+  } else if (roll < 57) {
+    switch (Range(0, 3)) {
+      case 0:
+        // A turn of the wheel over any point.
+        mRunner.Wheel(RandomPoint(), static_cast<float>(Range(-3, 4)));
+        ++mReport.wheels;
+        break;
+      case 1:
+        // A button and the back key in the same frame.
+        if (!backLeaves && TapTarget()) {
+          mRunner.PressKey(bf::Key::Back);
+          ++mReport.combos;
+        }
+        break;
+      default:
+        // A palm on the screen: several fingers down at once, up together a little later.
+        if (mCrowdUpIn == 0 && mDragFrames == 0 && !mHoldTouch) {
+          for (int f = 0; f < 5; ++f) {
+            mCrowdAt[f] = AnyPoint();
+            mRunner.TouchDown(mCrowdAt[f], 2 + f);
+          }
+          mCrowdUpIn = Range(1, 30);
+          ++mReport.crowds;
+        }
+    }
   } else if (roll < 67) {
     // A drag: down, a few moves, up.
     mDragAt = RandomPoint();
@@ -216,6 +250,8 @@ const Monkey::Report& Monkey::Run(double minutes) {
       mRunner.Tap(mRepeatAt);
       ++mReport.repeats;
     }
+    if (mCrowdUpIn > 0 && --mCrowdUpIn == 0)
+      for (int f = 0; f < 5; ++f) mRunner.TouchUp(mCrowdAt[f], 2 + f);
     if (mSecondUpIn > 0) {
       if (--mSecondUpIn == 0) mRunner.TouchUp(mSecondAt, 1);
     } else if ((mDragFrames > 0 || mHoldTouch) && Range(0, 100) < 1) {
@@ -252,7 +288,9 @@ const Monkey::Report& Monkey::Run(double minutes) {
   if (mDragFrames > 0) mRunner.TouchUp(mDragAt);
   if (mPauseFrames > 0) mRunner.Resume();
   if (mSecondUpIn > 0) mRunner.TouchUp(mSecondAt, 1);
-  mSecondUpIn = mRepeatIn = 0;
+  if (mCrowdUpIn > 0)
+    for (int f = 0; f < 5; ++f) mRunner.TouchUp(mCrowdAt[f], 2 + f);
+  mSecondUpIn = mRepeatIn = mCrowdUpIn = 0;
   mHoldKey = mHoldTouch = false;
   mDragFrames = mPauseFrames = 0;
   return mReport;
@@ -267,7 +305,8 @@ std::string Monkey::ToJson(double wallSeconds) const {
     << ",\"taps\":" << mReport.taps << ",\"drags\":" << mReport.drags << ",\"holds\":" << mReport.holds
     << ",\"backKeys\":" << mReport.backKeys << ",\"keys\":" << mReport.keys << ",\"pauses\":" << mReport.pauses
     << ",\"languageTaps\":" << mReport.languageTaps << ",\"repeats\":" << mReport.repeats
-    << ",\"secondFinger\":" << mReport.secondFinger << "},\"frames\":" << mReport.frames
+    << ",\"secondFinger\":" << mReport.secondFinger << ",\"wheels\":" << mReport.wheels
+    << ",\"combos\":" << mReport.combos << ",\"crowds\":" << mReport.crowds << "},\"frames\":" << mReport.frames
     << ",\"seconds\":" << mRunner.Now() << ",\"scene\":\"" << mEngine.CurrentSceneName() << "\""
     << ",\"quit\":" << (mReport.quit ? "true" : "false") << ",\"stuck\":" << (mReport.stuck ? "true" : "false");
   o << "}";

@@ -27,6 +27,7 @@ class Monkey {
     int32_t languageTaps = 0;
   int32_t repeats = 0;       // a button tapped again a moment later (an impatient double tap)
   int32_t secondFinger = 0;  // taps of a second finger while the first is down
+  int32_t wheels = 0, combos = 0, crowds = 0;  // wheel turns, tap-and-back, a palm of fingers
     int32_t frames = 0;
     bool quit = false;            // the game was left (the title's back key, a cancelled choice)
     bool stuck = false;
@@ -43,6 +44,9 @@ class Monkey {
   uint32_t Next();
   int32_t Range(int32_t lo, int32_t hi);  // lo..hi-1
   bf::Vec2 RandomPoint();
+  // Now and then a little off the canvas too, as a finger on the screen's edge lands.
+  bf::Vec2 AnyPoint();
+  bool TapTarget();
   void Act();
   void Observe();
   uint64_t TreeHash() const;
@@ -66,6 +70,8 @@ class Monkey {
   bf::Vec2 mRepeatAt;
   int32_t mSecondUpIn = 0;
   bf::Vec2 mSecondAt;
+  int32_t mCrowdUpIn = 0;
+  bf::Vec2 mCrowdAt[5];
   // Watching for a stuck screen.
   std::string mScene;
   uint64_t mLastHash = 0;
