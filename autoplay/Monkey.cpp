@@ -309,6 +309,7 @@ std::string Monkey::ToJson(double wallSeconds) const {
     << ",\"combos\":" << mReport.combos << ",\"crowds\":" << mReport.crowds << "},\"frames\":" << mReport.frames
     << ",\"seconds\":" << mRunner.Now() << ",\"scene\":\"" << mEngine.CurrentSceneName() << "\""
     << ",\"quit\":" << (mReport.quit ? "true" : "false") << ",\"stuck\":" << (mReport.stuck ? "true" : "false");
+  if (mReport.stuck) o << ",\"stuckAt\":" << mReport.stuckAt << ",\"stuckScene\":\"" << mReport.stuckScene << "\"";
   o << "}";
   if (wallSeconds >= 0) {
     char buf[32];
