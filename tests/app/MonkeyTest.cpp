@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/Run.h"
 #include "autoplay/Monkey.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -111,6 +112,24 @@ TEST(MonkeyWatch, AScreenWhereNothingMovesOrAnswersIsStuckAfterFiveMinutes) {
   const Monkey::Report moving = RunOn(true, 8);
   EXPECT_FALSE(moving.stuck);
   EXPECT_EQ(moving.frames, 8 * 60 * 60);
+
+  // The command line's run: the summary says so, stderr names the seed and the time, and the
+  // exit code is a failure.
+  {
+    bf::Engine engine;
+    engine.RegisterScene("StillScene", [] { return std::make_unique<StillScene>(false); });
+    engine.LoadScene("StillScene");
+    bf::FakeDevice device;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int code = RunMonkey(engine, device, 8, 42);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 3);
+    EXPECT_NE(out.find("\"stuck\":true,\"stuckAt\":300"), std::string::npos) << out;
+    EXPECT_NE(err.find("stuck in StillScene at 300"), std::string::npos) << err;
+    EXPECT_NE(err.find("(seed 42)"), std::string::npos) << err;
+  }
   bf::Log::SetStderr(true);
 }
 
