@@ -46,6 +46,8 @@ const char* UsageText() {
          "  --continue N       continue the run in save slot N (0..19)\n"
          "  --autoplay MINUTES headless, with --new-game or --continue: the automatic player plays\n"
          "                     MINUTES of game time and prints a JSON report\n"
+         "  --monkey MINUTES   headless: random input on every scene for MINUTES of game time, then\n"
+         "                     a JSON summary; fails on a screen the game cannot leave\n"
          "  --seed S           headless: fix the random source (0..2147483647) to replay a run\n"
          "  --help             this text\n"
          "  --version          the version\n";
@@ -152,6 +154,15 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         return false;
       }
       o.autoplayMinutes = m;
+    } else if (a == "--monkey") {
+      if (!value(v)) return false;
+      char* end = nullptr;
+      double m = std::strtod(v.c_str(), &end);
+      if (*end != '\0' || !std::isfinite(m) || m <= 0 || m > 10080) {
+        error = "--monkey needs a number of minutes above 0 and at most 10080, not \"" + v + "\"";
+        return false;
+      }
+      o.monkeyMinutes = m;
     } else if (a == "--seed") {
       if (!value(v)) return false;
       long n = 0;
@@ -169,6 +180,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   }
   if (!o.headless && (o.autoplayMinutes || o.seed || o.drawEveryFrame)) {
     error = "--autoplay, --seed and --draw-every-frame need --headless";
+    return false;
+  }
+  if (o.monkeyMinutes && !o.headless) {
+    error = "--monkey needs --headless";
+    return false;
+  }
+  if (o.monkeyMinutes && (o.autoplayMinutes || o.seconds || o.frames || !o.script.empty())) {
+    error = "--monkey plays by itself: it goes without --autoplay, --seconds, --frames and --script";
     return false;
   }
   if (o.autoplayMinutes && (o.seconds || o.frames || !o.script.empty())) {

@@ -23,6 +23,9 @@ struct Options {
   int continueSlot = -1;
   // Headless: play this many in-game minutes with the automatic player and print its report.
   std::optional<double> autoplayMinutes;
+  // Headless: a careless player plays this many in-game minutes on any scene and prints a
+  // summary; a screen the game cannot leave ends the run with a failure.
+  std::optional<double> monkeyMinutes;
   // Headless: fixes the random source, so a run (scripted or automatic) replays exactly.
   std::optional<long> seed;
   // Headless: draw every frame, not only those a screenshot is taken of.

@@ -19,6 +19,7 @@
 #include "data/JobParamMaster.h"
 #include "save/SaveTool.h"
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/Monkey.h"
 #include "battle/RandomManager.h"
 
 #include <chrono>
@@ -157,7 +158,10 @@ int RunHeadless(const Options& opt) {
     // Without a window nobody sees a frame until a screenshot asks for one; the update is the
     // same either way, so a run is the same game, only faster.
     engine.drawEveryFrame = opt.drawEveryFrame;
-    if (opt.autoplayMinutes && StartGame(opt, engine)) {
+    if (opt.monkeyMinutes) {
+      status = StartGame(opt, engine) ? RunMonkey(engine, device, *opt.monkeyMinutes, opt.seed.value_or(0)) : 1;
+      FinishRun(engine);
+    } else if (opt.autoplayMinutes && StartGame(opt, engine)) {
       status = RunAutoplay(engine, device, *opt.autoplayMinutes);
       FinishRun(engine);
     } else if (!opt.autoplayMinutes && StartGame(opt, engine)) {
@@ -207,6 +211,20 @@ int RunAutoplay(bf::Engine& engine, bf::FakeDevice& device, double minutes) {
   std::cout << player.ToJson(wall) << std::endl;
   bf::Log::Line("autoplay: " + player.ToJson(wall));
   return 0;
+}
+
+int RunMonkey(bf::Engine& engine, bf::FakeDevice& device, double minutes, long seed) {
+  const auto start = std::chrono::steady_clock::now();
+  bf::HeadlessRunner runner(engine, &device);
+  Monkey monkey(engine, runner, static_cast<uint32_t>(seed));
+  const Monkey::Report& report = monkey.Run(minutes);
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << monkey.ToJson(wall) << std::endl;
+  bf::Log::Line("monkey: " + monkey.ToJson(wall));
+  if (!report.stuck) return 0;
+  std::fprintf(stderr, "brambleflit: monkey stuck in %s at %.2f s of game time (seed %ld)\n",
+               report.stuckScene.c_str(), report.stuckAt, seed);
+  return 3;
 }
 
 int DumpSave(const std::string& path) { return DumpSaveFile(path, std::cout, std::cerr); }

@@ -18,5 +18,7 @@ void FinishRun(bf::Engine& engine);
 int RunHeadless(const Options& opt);
 // --autoplay: the automatic player plays `minutes` of game time; prints its JSON report.
 int RunAutoplay(bf::Engine& engine, bf::FakeDevice& device, double minutes);
+// --monkey: random input for `minutes` of game time; prints its summary, non-zero when stuck.
+int RunMonkey(bf::Engine& engine, bf::FakeDevice& device, double minutes, long seed);
 // --dump-save FILE.
 int DumpSave(const std::string& path);
