@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -27,6 +30,18 @@ void SyncParentDir(const std::string& path) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+// Test hook for the kill test (scripts/killtest.sh): BF_SLOW_SAVE_MS=N makes every write wait
+// N milliseconds after the bytes are written, again after they are flushed, and before every
+// rename, so a kill lands inside a save often enough to prove that no step loses the last good
+// file. Unset (the normal case) it costs one environment look-up per process.
+void SlowSaveStep() {
+  static const long ms = [] {
+    const char* v = std::getenv("BF_SLOW_SAVE_MS");
+    long n = v ? std::strtol(v, nullptr, 10) : 0;
+    return n > 0 ? std::min(n, 10000L) : 0L;
+  }();
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 }  // namespace
 
@@ -88,11 +103,13 @@ bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> 
     }
     done += static_cast<size_t>(n);
   }
+  SlowSaveStep();
   if (::fsync(fd) != 0) {
     Log::Line("file: cannot flush " + path + ": " + std::strerror(errno));
     ::close(fd);
     return false;
   }
+  SlowSaveStep();
   if (::close(fd) != 0) {
     Log::Line("file: cannot close " + path + ": " + std::strerror(errno));
     return false;
@@ -107,6 +124,7 @@ bool DiskFileSystem::Remove(const std::string& path) {
 }
 
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
+  SlowSaveStep();
   if (::rename(from.c_str(), to.c_str()) != 0) {
     Log::Line("file: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
     return false;
