@@ -43,6 +43,15 @@ void SlowSaveStep() {
   }();
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
+
+// A full or read-only disk refuses every change until it is fixed; the game saves often, so
+// only the first refusal is logged, and the first write that works again says so.
+bool gWritesFailing = false;
+
+void LogRefusal(const std::string& text) {
+  if (!gWritesFailing) Log::Line(text + " (refused writes after this one are not logged)");
+  gWritesFailing = true;
+}
 }  // namespace
 
 FileSystem& FileSystem::Get() {
@@ -89,7 +98,7 @@ std::optional<std::vector<uint8_t>> DiskFileSystem::ReadPrefix(const std::string
 bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> bytes) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Line("file: cannot create " + path + ": " + std::strerror(errno));
+    LogRefusal("file: cannot create " + path + ": " + std::strerror(errno));
     return false;
   }
   size_t done = 0;
@@ -97,7 +106,7 @@ bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> 
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Log::Line("file: cannot write " + path + ": " + std::strerror(errno));
+      LogRefusal("file: cannot write " + path + ": " + std::strerror(errno));
       ::close(fd);
       return false;
     }
@@ -105,28 +114,30 @@ bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> 
   }
   SlowSaveStep();
   if (::fsync(fd) != 0) {
-    Log::Line("file: cannot flush " + path + ": " + std::strerror(errno));
+    LogRefusal("file: cannot flush " + path + ": " + std::strerror(errno));
     ::close(fd);
     return false;
   }
   SlowSaveStep();
   if (::close(fd) != 0) {
-    Log::Line("file: cannot close " + path + ": " + std::strerror(errno));
+    LogRefusal("file: cannot close " + path + ": " + std::strerror(errno));
     return false;
   }
+  if (gWritesFailing) Log::Line("file: writing works again (" + path + ")");
+  gWritesFailing = false;
   return true;
 }
 
 bool DiskFileSystem::Remove(const std::string& path) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-  Log::Line("file: cannot delete " + path + ": " + std::strerror(errno));
+  LogRefusal("file: cannot delete " + path + ": " + std::strerror(errno));
   return false;
 }
 
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
   SlowSaveStep();
   if (::rename(from.c_str(), to.c_str()) != 0) {
-    Log::Line("file: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
+    LogRefusal("file: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
     return false;
   }
   SyncParentDir(to);

@@ -120,7 +120,7 @@ TEST(FullDisk, TheRunGoesOnTheSavesStayIntactAndSavingResumes) {
     }
     EXPECT_GT(disk.refused, 3) << "the run tried no save while the disk was full";
     EXPECT_GT(Global::Instance().GetPlayerSD()->mPlayTime, playTimeBefore) << "the run stopped";
-    EXPECT_LE(SaveLogLines(log), 2) << "a full disk is logged at every save";
+    EXPECT_EQ(SaveLogLines(log), 1) << "a full disk is logged at every save";
     EXPECT_EQ(SaveFiles(dir), before) << "a refused save changed a save file";
 
     disk.failing = false;
@@ -135,6 +135,36 @@ TEST(FullDisk, TheRunGoesOnTheSavesStayIntactAndSavingResumes) {
   Global::ResetInstance();
   bf::Device::Set(nullptr);
   bf::FileSystem::Set(nullptr);
+  bf::Log::SetStderr(true);
+  fs::remove_all(dir);
+}
+
+// The real disk's own lines: a folder that cannot take files (here one that is not there,
+// which stops root as well) is reported at the first refused write only, until a write works.
+TEST(FullDisk, TheDiskReportsARefusedWriteOnceUntilAWriteWorks) {
+  const fs::path dir = fs::temp_directory_path() / ("bf_refused_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string refused = (dir / "gone" / "a.bytes").string();
+  const std::string fine = (dir / "b.bytes").string();
+  const uint8_t bytes[] = {1, 2, 3};
+  bf::DiskFileSystem disk;
+  bf::Log::SetStderr(false);
+  bf::LogCapture log;
+  auto fileLines = [&] {
+    int n = 0;
+    for (const std::string& line : log.Lines()) n += line.rfind("file:", 0) == 0;
+    return n;
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(disk.WriteAll(refused, bytes));
+  EXPECT_FALSE(disk.Rename(refused, fine));
+  EXPECT_EQ(fileLines(), 1) << "every refused write is logged";
+  EXPECT_TRUE(disk.WriteAll(fine, bytes));
+  EXPECT_TRUE(log.Contains("file: writing works again"));
+  log.Clear();
+  EXPECT_FALSE(disk.WriteAll(refused, bytes));
+  EXPECT_EQ(fileLines(), 1) << "a new outage after a good write is not logged";
+  EXPECT_TRUE(disk.WriteAll(fine, bytes));
   bf::Log::SetStderr(true);
   fs::remove_all(dir);
 }
