@@ -62,6 +62,7 @@ for ((round = 1; round <= rounds; ++round)); do
   fi
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null
+  # A temporary file left behind: the kill fell between a write and its rename.
   ls "$dir"/*.tmp >/dev/null 2>&1 && kills_in_save=$((kills_in_save + 1))
 
   for kind in _system _record 0_player; do
@@ -70,6 +71,11 @@ for ((round = 1; round <= rounds; ++round)); do
     [ -e "$main" ] || [ -e "$bk" ] || fail "no $k file at all"
     load_kind "$slot" "$k" >/dev/null || fail "neither $main nor its backup loads"
   done
+  # A main file that loads is the newest save: never older than its backup.
+  main="$dir/brambleflit_0_player.bytes" bk="$dir/brambleflit_0_player_bk.bytes"
+  if m=$("$bin" --dump-save "$main" 2>/dev/null) && b=$("$bin" --dump-save "$bk" 2>/dev/null); then
+    (($(field mPlayTime "$m") >= $(field mPlayTime "$b"))) || fail "the main player file is older than its backup"
+  fi
   json=$(load_kind 0 player)
   t=$(field mPlayTime "$json") kn=$(field mKillNum "$json") fl=$(field mMaxFloor "$json")
   [ -n "$t" ] && [ -n "$kn" ] && [ -n "$fl" ] || fail "the player file lacks play time, kills or floor: $json"
@@ -82,4 +88,4 @@ done
 
 "$bin" --headless --continue 0 --autoplay 1 --seed 1 --data-dir "$dir" >"$dir/out.txt" 2>&1 ||
   fail "the game does not continue from the saves: $(tail -5 "$dir/out.txt")"
-echo "killtest: $rounds rounds passed ($kills_in_save killed with a save in progress)"
+echo "killtest: $rounds rounds passed ($kills_in_save left a temporary save file behind)"
