@@ -49,9 +49,10 @@ for ((round = 1; round <= rounds; ++round)); do
   seed=$((RANDOM * 32768 + RANDOM))
   "$bin" --headless "${args[@]}" --autoplay 600 --seed "$seed" --data-dir "$dir" >"$dir/out.txt" 2>&1 &
   pid=$!
-  # The first round waits until the new game is on the disk (a kill before that leaves no slot).
+  # The first round waits until the new game is on the disk (player, record, then system file);
+  # a kill before that leaves nothing to check.
   if [ "$round" = 1 ]; then
-    for _ in $(seq 200); do [ -e "$dir/brambleflit_0_player.bytes" ] && break; sleep 0.05; done
+    for _ in $(seq 200); do [ -e "$dir/brambleflit__system.bytes" ] && break; sleep 0.05; done
   fi
   delay=$((RANDOM % maxms))
   sleep "$(printf '0.%03d' $((delay % 1000)))"

@@ -83,8 +83,9 @@ TEST(KillTest, AKillAtAnyMomentLeavesEverySaveLoadableAndTheSlotNoOlderThanItsLa
     const pid_t pid = Start(args);
     ASSERT_GT(pid, 0);
     if (round == 1) {
-      // A kill before the new game is on the disk leaves no slot to check.
-      for (int i = 0; i < 400 && !fs::exists(SavePath(dir, "0", "player", false)); ++i)
+      // A kill before the new game is on the disk (player, record, then system file) leaves
+      // nothing to check.
+      for (int i = 0; i < 400 && !fs::exists(SavePath(dir, "", "system", false)); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(pick)));
