@@ -45,8 +45,15 @@ void SlowSaveStep() {
 }
 
 // A full or read-only disk refuses every change until it is fixed; the game saves often, so
-// only the first refusal is logged, and the first write that works again says so.
+// only the first refusal is logged, and the first change that works again says so. Only a
+// new file or a rename proves the folder takes changes again: a read-only folder still lets
+// an existing file (a temporary save left by a crash) be rewritten.
 bool gWritesFailing = false;
+
+void ChangeWorked(const std::string& path) {
+  if (gWritesFailing) Log::Line("file: writing works again (" + path + ")");
+  gWritesFailing = false;
+}
 
 void LogRefusal(const std::string& text) {
   if (!gWritesFailing) Log::Line(text + " (refused writes after this one are not logged)");
@@ -96,6 +103,7 @@ std::optional<std::vector<uint8_t>> DiskFileSystem::ReadPrefix(const std::string
 }
 
 bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> bytes) {
+  const bool existed = ::access(path.c_str(), F_OK) == 0;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     LogRefusal("file: cannot create " + path + ": " + std::strerror(errno));
@@ -123,8 +131,7 @@ bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> 
     LogRefusal("file: cannot close " + path + ": " + std::strerror(errno));
     return false;
   }
-  if (gWritesFailing) Log::Line("file: writing works again (" + path + ")");
-  gWritesFailing = false;
+  if (!existed) ChangeWorked(path);
   return true;
 }
 
@@ -141,6 +148,7 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     return false;
   }
   SyncParentDir(to);
+  ChangeWorked(to);
   return true;
 }
 

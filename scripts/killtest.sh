@@ -7,7 +7,7 @@
 # temporary file, flushing it and each rename, so many kills land inside a save. After each
 # kill:
 #   - every save kind present (system, record, player of slot 0) loads through the game's own
-#     loader, --dump-save: the main file, else its backup;
+#     loader, --dump-save: the main file, else its backup; a main file that is there loads;
 #   - the slot lost no more than the progress since its last completed save: play time, kills
 #     and the deepest floor are at least what the round started from;
 # and at the end the game continues from what is left (--continue 0 --autoplay 1).
@@ -70,6 +70,8 @@ for ((round = 1; round <= rounds; ++round)); do
     slot=${kind%%_*} k=${kind#*_}
     main="$dir/brambleflit_${slot}_${k}.bytes" bk="$dir/brambleflit_${slot}_${k}_bk.bytes"
     [ -e "$main" ] || [ -e "$bk" ] || fail "no $k file at all"
+    # A main file only ever comes from renaming a complete, flushed temporary file.
+    [ ! -e "$main" ] || "$bin" --dump-save "$main" >/dev/null 2>&1 || fail "$main is torn"
     load_kind "$slot" "$k" >/dev/null || fail "neither $main nor its backup loads"
   done
   # A main file that loads is the newest save: never older than its backup.

@@ -165,6 +165,22 @@ TEST(FullDisk, TheDiskReportsARefusedWriteOnceUntilAWriteWorks) {
   EXPECT_FALSE(disk.WriteAll(refused, bytes));
   EXPECT_EQ(fileLines(), 1) << "a new outage after a good write is not logged";
   EXPECT_TRUE(disk.WriteAll(fine, bytes));
+
+  // A read-only folder still lets a file already there be rewritten while every rename is
+  // refused: that rewrite is no sign that the folder works again. (A rename onto a folder
+  // stands in for the refusal, which root gets too.)
+  const std::string leftover = (dir / "c.bytes.tmp").string();
+  const std::string blocked = (dir / "blocked").string();
+  fs::create_directories(fs::path(blocked) / "inside");
+  ASSERT_TRUE(disk.WriteAll(leftover, bytes));
+  log.Clear();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(disk.WriteAll(leftover, bytes));
+    EXPECT_FALSE(disk.Rename(leftover, blocked));
+  }
+  EXPECT_EQ(fileLines(), 1) << "a rewrite of a file already there is taken for a working folder";
+  EXPECT_TRUE(disk.Rename(leftover, (dir / "c.bytes").string()));
+  EXPECT_TRUE(log.Contains("file: writing works again"));
   bf::Log::SetStderr(true);
   fs::remove_all(dir);
 }

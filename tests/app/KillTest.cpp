@@ -56,9 +56,15 @@ std::string SavePath(const fs::path& dir, const char* slot, const char* kind, bo
   return (dir / (std::string("brambleflit_") + slot + "_" + kind + (backup ? "_bk" : "") + ".bytes")).string();
 }
 
+// The file the game loads: the main file, else the backup. A main file only ever comes from
+// renaming a complete, flushed temporary file, so one that is there must load.
 template <class T>
 bool LoadKind(const fs::path& dir, const char* slot, const char* kind, T& out) {
-  return SaveFile::LoadWithBackup(SavePath(dir, slot, kind, false), SavePath(dir, slot, kind, true), out);
+  const std::string main = SavePath(dir, slot, kind, false);
+  if (fs::exists(main)) {
+    EXPECT_TRUE(SaveFile::Load(main, out)) << main << " is torn";
+  }
+  return SaveFile::LoadWithBackup(main, SavePath(dir, slot, kind, true), out);
 }
 
 TEST(KillTest, AKillAtAnyMomentLeavesEverySaveLoadableAndTheSlotNoOlderThanItsLastRound) {
