@@ -23,7 +23,8 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 maxms=${KILL_MAX_MS:-4000}
 dir=$(mktemp -d "${TMPDIR:-/tmp}/bf_killtest.XXXXXX")
 [ -x "$bin" ] || { echo "killtest: no game binary at $bin (scripts/build.sh build first)" >&2; exit 2; }
-cleanup() { [ "${KEEP:-0}" = 1 ] && echo "killtest: folder kept: $dir" || rm -rf "$dir"; }
+marker=$(mktemp "${TMPDIR:-/tmp}/bf_killtest_round.XXXXXX")
+cleanup() { rm -f "$marker"; [ "${KEEP:-0}" = 1 ] && echo "killtest: folder kept: $dir" || rm -rf "$dir"; }
 trap cleanup EXIT
 
 fail() { echo "killtest: round $round: $*" >&2; echo "killtest: files:" >&2; ls -l "$dir" >&2; KEEP=1; exit 1; }
@@ -47,6 +48,7 @@ for ((round = 1; round <= rounds; ++round)); do
     args=(--continue 0)
   fi
   seed=$((RANDOM * 32768 + RANDOM))
+  touch "$marker"
   "$bin" --headless "${args[@]}" --autoplay 600 --seed "$seed" --data-dir "$dir" >"$dir/out.txt" 2>&1 &
   pid=$!
   # The first round waits until the new game is on the disk (player, record, then system file);
@@ -63,8 +65,8 @@ for ((round = 1; round <= rounds; ++round)); do
   fi
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null
-  # A temporary file left behind: the kill fell between a write and its rename.
-  ls "$dir"/*.tmp >/dev/null 2>&1 && kills_in_save=$((kills_in_save + 1))
+  # A temporary file written this round and left behind: the kill fell inside a save.
+  [ -n "$(find "$dir" -name '*.tmp' -newer "$marker")" ] && kills_in_save=$((kills_in_save + 1))
 
   for kind in _system _record 0_player; do
     slot=${kind%%_*} k=${kind#*_}
@@ -91,4 +93,4 @@ done
 
 "$bin" --headless --continue 0 --autoplay 1 --seed 1 --data-dir "$dir" >"$dir/out.txt" 2>&1 ||
   fail "the game does not continue from the saves: $(tail -5 "$dir/out.txt")"
-echo "killtest: $rounds rounds passed ($kills_in_save left a temporary save file behind)"
+echo "killtest: $rounds rounds passed ($kills_in_save of them killed inside a save)"
