@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/Log.h"
 
@@ -27,6 +30,34 @@ void SyncParentDir(const std::string& path) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+// Test hook for the kill test (scripts/killtest.sh): BF_SLOW_SAVE_MS=N makes every write wait
+// N milliseconds after the bytes are written, again after they are flushed, and before every
+// rename, so a kill lands inside a save often enough to prove that no step loses the last good
+// file. Unset (the normal case) it costs one environment look-up per process.
+void SlowSaveStep() {
+  static const long ms = [] {
+    const char* v = std::getenv("BF_SLOW_SAVE_MS");
+    long n = v ? std::strtol(v, nullptr, 10) : 0;
+    return n > 0 ? std::min(n, 10000L) : 0L;
+  }();
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// A full or read-only disk refuses every change until it is fixed; the game saves often, so
+// only the first refusal is logged, and the first change that works again says so. Only a
+// new file or a rename proves the folder takes changes again: a read-only folder still lets
+// an existing file (a temporary save left by a crash) be rewritten.
+bool gWritesFailing = false;
+
+void ChangeWorked(const std::string& path) {
+  if (gWritesFailing) Log::Line("file: writing works again (" + path + ")");
+  gWritesFailing = false;
+}
+
+void LogRefusal(const std::string& text) {
+  if (!gWritesFailing) Log::Line(text + " (refused writes after this one are not logged)");
+  gWritesFailing = true;
 }
 }  // namespace
 
@@ -72,9 +103,10 @@ std::optional<std::vector<uint8_t>> DiskFileSystem::ReadPrefix(const std::string
 }
 
 bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> bytes) {
+  const bool existed = ::access(path.c_str(), F_OK) == 0;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    Log::Line("file: cannot create " + path + ": " + std::strerror(errno));
+    LogRefusal("file: cannot create " + path + ": " + std::strerror(errno));
     return false;
   }
   size_t done = 0;
@@ -82,36 +114,41 @@ bool DiskFileSystem::WriteAll(const std::string& path, std::span<const uint8_t> 
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Log::Line("file: cannot write " + path + ": " + std::strerror(errno));
+      LogRefusal("file: cannot write " + path + ": " + std::strerror(errno));
       ::close(fd);
       return false;
     }
     done += static_cast<size_t>(n);
   }
+  SlowSaveStep();
   if (::fsync(fd) != 0) {
-    Log::Line("file: cannot flush " + path + ": " + std::strerror(errno));
+    LogRefusal("file: cannot flush " + path + ": " + std::strerror(errno));
     ::close(fd);
     return false;
   }
+  SlowSaveStep();
   if (::close(fd) != 0) {
-    Log::Line("file: cannot close " + path + ": " + std::strerror(errno));
+    LogRefusal("file: cannot close " + path + ": " + std::strerror(errno));
     return false;
   }
+  if (!existed) ChangeWorked(path);
   return true;
 }
 
 bool DiskFileSystem::Remove(const std::string& path) {
   if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-  Log::Line("file: cannot delete " + path + ": " + std::strerror(errno));
+  LogRefusal("file: cannot delete " + path + ": " + std::strerror(errno));
   return false;
 }
 
 bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
+  SlowSaveStep();
   if (::rename(from.c_str(), to.c_str()) != 0) {
-    Log::Line("file: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
+    LogRefusal("file: cannot rename " + from + " to " + to + ": " + std::strerror(errno));
     return false;
   }
   SyncParentDir(to);
+  ChangeWorked(to);
   return true;
 }
 

@@ -33,12 +33,15 @@ bool SaveFile::LoadObject(const std::string& path, const SaveSchema& schema, Sav
   return true;
 }
 
-bool SaveFile::SaveBytes(const std::string& mainPath, const std::string& backupPath,
-                         std::span<const uint8_t> bytes, const SaveSchema& schema) {
+namespace {
+
+// One save: false with the reason in `why` when it did not happen.
+bool TrySave(const std::string& mainPath, const std::string& backupPath, std::span<const uint8_t> bytes,
+             const SaveSchema& schema, std::string& why) {
   bf::FileSystem& fs = bf::FileSystem::Get();
-  const std::string tempPath = mainPath + std::string(TEMP_SUFFIX);
+  const std::string tempPath = mainPath + std::string(SaveFile::TEMP_SUFFIX);
   if (!fs.WriteAll(tempPath, bytes)) {
-    bf::Log::Line("save: cannot write " + tempPath + "; " + mainPath + " and its backup are unchanged");
+    why = "cannot write " + tempPath + "; " + mainPath + " and its backup are unchanged";
     fs.Remove(tempPath);
     return false;
   }
@@ -47,33 +50,52 @@ bool SaveFile::SaveBytes(const std::string& mainPath, const std::string& backupP
     // must not push a good backup out. One that cannot even be read (an I/O error) leaves the
     // save undone rather than guessing.
     SaveObject previous;
-    std::string why;
-    FileState state = DecodeFile(mainPath, schema, previous, why);
+    std::string damage;
+    FileState state = DecodeFile(mainPath, schema, previous, damage);
     if (state == FileState::UNREADABLE) {
-      bf::Log::Line("save: cannot read " + mainPath + " to keep it as the backup; save abandoned");
+      why = "cannot read " + mainPath + " to keep it as the backup; save abandoned";
       fs.Remove(tempPath);
       return false;
     }
     if (state == FileState::GOOD) {
       if (fs.Exists(backupPath) && !fs.Remove(backupPath)) {
-        bf::Log::Line("save: cannot delete " + backupPath + "; save of " + mainPath + " abandoned");
+        why = "cannot delete " + backupPath + "; save of " + mainPath + " abandoned";
         fs.Remove(tempPath);
         return false;
       }
       if (!fs.Rename(mainPath, backupPath)) {
-        bf::Log::Line("save: cannot rename " + mainPath + " to " + backupPath + "; save abandoned");
+        why = "cannot rename " + mainPath + " to " + backupPath + "; save abandoned";
         fs.Remove(tempPath);
         return false;
       }
     } else {
-      bf::Log::Line("save: " + mainPath + " is damaged (" + why + "); it is replaced and " + backupPath +
+      bf::Log::Line("save: " + mainPath + " is damaged (" + damage + "); it is replaced and " + backupPath +
                     " is kept");
     }
   }
   if (!fs.Rename(tempPath, mainPath)) {
-    bf::Log::Line("save: cannot rename " + tempPath + " to " + mainPath + "; " + backupPath +
-                  " holds the previous save");
+    why = "cannot rename " + tempPath + " to " + mainPath + "; " + backupPath + " holds the previous save";
     return false;
   }
+  return true;
+}
+
+// A full or read-only disk refuses every save until it is fixed: only the first refusal is
+// logged (the game saves at every camp visit, and the log may sit on the same disk), and the
+// first save that works again says so.
+bool gSavesFailing = false;
+
+}  // namespace
+
+bool SaveFile::SaveBytes(const std::string& mainPath, const std::string& backupPath,
+                         std::span<const uint8_t> bytes, const SaveSchema& schema) {
+  std::string why;
+  if (!TrySave(mainPath, backupPath, bytes, schema, why)) {
+    if (!gSavesFailing) bf::Log::Line("save: " + why + " (saves that fail after this one are not logged)");
+    gSavesFailing = true;
+    return false;
+  }
+  if (gSavesFailing) bf::Log::Line("save: saving works again (" + mainPath + ")");
+  gSavesFailing = false;
   return true;
 }
