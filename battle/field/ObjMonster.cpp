@@ -1,5 +1,7 @@
 #include "battle/field/ObjMonster.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -78,6 +80,9 @@ void ObjMonster::Build(bf::Node* parent, const std::string& name) {
   ShowLifeBar(false);
 
   ROOT->SetActive(false);
+  // Room for the flash pictures of the largest monsters (two 40-pixel cells) and their name.
+  mFlashSheet.path.reserve(96);
+  mFlashSheet.image.pixels.reserve(static_cast<size_t>(2 * 40 * 40 * 4));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -97,7 +102,14 @@ void ObjMonster::MakeFlashPictures() {
   const int w = src->cellW, h = src->cellH;
   // Two cells side by side: the normal and the action picture, every drawn pixel white with
   // its own opacity, so a tint gives a flash of exactly the body's shape.
-  mFlashSheet.path = src->path + "#flash";
+  // Rewritten only when the sheet changes, into room kept since the actor was built, so that a
+  // monster joining as a pet in the middle of a fight allocates nothing.
+  constexpr std::string_view kSuffix = "#flash";
+  if (mFlashSheet.path.size() != src->path.size() + kSuffix.size() ||
+      mFlashSheet.path.compare(0, src->path.size(), src->path) != 0) {
+    mFlashSheet.path.assign(src->path);
+    mFlashSheet.path.append(kSuffix);
+  }
   mFlashSheet.cellW = w;
   mFlashSheet.cellH = h;
   mFlashSheet.columns = 2;
