@@ -74,7 +74,13 @@ TEST(KillTest, AKillAtAnyMomentLeavesEverySaveLoadableAndTheSlotNoOlderThanItsLa
   fs::create_directories(dir);
   bf::Log::SetStderr(false);
   std::mt19937 pick(20261223);
+  // The sanitizer build plays many times slower: its kills wait longer, so that rounds still
+  // land after saves as well as during them.
+#if defined(__SANITIZE_ADDRESS__)
+  std::uniform_int_distribution<int> delayMs(500, 6000);
+#else
   std::uniform_int_distribution<int> delayMs(0, 1500);
+#endif
   int32_t playTime = 0, kills = 0, deepest = 0;
   for (int round = 1; round <= 15; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
