@@ -54,17 +54,6 @@ constexpr float kCharAdvance = 5.0f;
 
 void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 
-template <typename Param>
-void SetOptions(StatusOptionBoard& board, const Param& p) {
-  board.InitStatusOptionBoard(p.GetStatusOptionLevel(StatusOptionId::FIRE),
-                              p.GetStatusOptionLevel(StatusOptionId::WATER),
-                              p.GetStatusOptionLevel(StatusOptionId::ELEC),
-                              p.GetStatusOptionLevel(StatusOptionId::EARTH),
-                              p.GetStatusOptionLevel(StatusOptionId::MOVE),
-                              p.GetStatusOptionLevel(StatusOptionId::POISON),
-                              p.GetStatusOptionLevel(StatusOptionId::SLOW),
-                              p.GetStatusOptionLevel(StatusOptionId::SUCK));
-}
 
 int32_t CarriedCoins() {
   const PlayerSaveData* player = Global::Instance().GetPlayerSD();
@@ -139,7 +128,7 @@ void TopShopMenu::InitWeaponShopMenu(int32_t id) {
   if (BF_RATIO) BF_RATIO->InitString(buf, BitmapFont::LEFT);
   if (STATUS_OPT_BOARD) {
     STATUS_OPT_BOARD->ROOT->SetActive(true);
-    SetOptions(*STATUS_OPT_BOARD, weapon);
+    STATUS_OPT_BOARD->InitStatusOptionBoardOf(weapon);
   }
   UpdatePriceLabel(CalcEquipPrice(weapon.mPrice));
   mWeaponParam = &weapon;
@@ -156,7 +145,7 @@ void TopShopMenu::InitShieldShopMenu(int32_t id) {
   if (BF_RATIO) BF_RATIO->InitString(buf, BitmapFont::LEFT);
   if (STATUS_OPT_BOARD) {
     STATUS_OPT_BOARD->ROOT->SetActive(true);
-    SetOptions(*STATUS_OPT_BOARD, shield);
+    STATUS_OPT_BOARD->InitStatusOptionBoardOf(shield);
   }
   UpdatePriceLabel(CalcEquipPrice(shield.mPrice));
   mWeaponParam = nullptr;

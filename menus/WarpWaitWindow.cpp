@@ -1,5 +1,7 @@
 #include "menus/WarpWaitWindow.h"
 
+#include "presentation/MyGameobjectUtil.h"
+
 #include <cmath>
 #include <iterator>
 
@@ -15,6 +17,7 @@
 #include "services/VideoAdManager.h"
 
 namespace {
+constexpr auto Rect = &MyGameobjectUtil::CreateColorRect;
 constexpr bf::Vec2 kSize{168, 64};
 // The road's top edge (the figures' feet) inside the window.
 constexpr float kRoadY = -11.0f;
@@ -30,14 +33,6 @@ BitmapFont* MakeLabel(std::unique_ptr<BitmapFont>& store, bf::Node* parent, cons
   return store.get();
 }
 
-bf::Node* Rect(bf::Node* parent, const char* name, bf::Vec2 pos, bf::Vec2 size, bf::Color color) {
-  bf::Node* n = parent->CreateChild(name);
-  n->position = pos;
-  bf::ImageComponent& img = n->AddImage();
-  img.size = size;
-  img.color = color;
-  return n;
-}
 }  // namespace
 
 WarpWaitWindow::WarpWaitWindow() = default;

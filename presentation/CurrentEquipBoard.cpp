@@ -29,17 +29,6 @@ constexpr float kOptionY = -11.0f;
 // One character of the name font; the underbar is this wide per character.
 constexpr float kCharAdvance = 5.0f;
 
-template <typename Param>
-void SetOptions(StatusOptionBoard& board, const Param& p) {
-  board.InitStatusOptionBoard(p.GetStatusOptionLevel(StatusOptionId::FIRE),
-                              p.GetStatusOptionLevel(StatusOptionId::WATER),
-                              p.GetStatusOptionLevel(StatusOptionId::ELEC),
-                              p.GetStatusOptionLevel(StatusOptionId::EARTH),
-                              p.GetStatusOptionLevel(StatusOptionId::MOVE),
-                              p.GetStatusOptionLevel(StatusOptionId::POISON),
-                              p.GetStatusOptionLevel(StatusOptionId::SLOW),
-                              p.GetStatusOptionLevel(StatusOptionId::SUCK));
-}
 
 }  // namespace
 
@@ -95,7 +84,7 @@ void CurrentEquipBoard::OpenCurrentWeaponBoard(const HeroStatusData& heroSt) {
                 static_cast<int>(weapon.GetAttackRatio()), static_cast<int>(heroSt.mMagicRatio),
                 static_cast<int>(weapon.GetMagicRatio()));
   BF_RATIO->InitString(buf, BitmapFont::LEFT);
-  SetOptions(*STATUS_OPT_BOARD, weapon);
+  STATUS_OPT_BOARD->InitStatusOptionBoardOf(weapon);
   ROOT->SetActive(true);
 }
 
@@ -107,7 +96,7 @@ void CurrentEquipBoard::OpenCurrentShieldBoard(const HeroStatusData& heroSt) {
   std::snprintf(buf, sizeof buf, "e%3d/%3d%%", static_cast<int>(heroSt.mGuardRatio),
                 static_cast<int>(shield.GetGuardRatio()));
   BF_RATIO->InitString(buf, BitmapFont::LEFT);
-  SetOptions(*STATUS_OPT_BOARD, shield);
+  STATUS_OPT_BOARD->InitStatusOptionBoardOf(shield);
   ROOT->SetActive(true);
 }
 

@@ -1,20 +1,15 @@
 #include "presentation/ExpMeter.h"
 
+#include "presentation/MyGameobjectUtil.h"
+
 namespace {
+constexpr auto Rect = &MyGameobjectUtil::CreateColorRect;
 
 const bf::Color kFrameColor = bf::Color::Rgb255(20, 15, 28);
 const bf::Color kWellColor = bf::Color::Rgb255(22, 22, 38);
 const bf::Color kLitBarColor = bf::Color::Rgb255(96, 208, 255);
 const bf::Color kDimBarColor = bf::Color::Rgb255(46, 58, 96);
 
-bf::Node* Rect(bf::Node* parent, const std::string& name, bf::Vec2 pos, bf::Vec2 size, bf::Color color) {
-  bf::Node* n = parent->CreateChild(name);
-  n->position = pos;
-  bf::ImageComponent& img = n->AddImage();
-  img.size = size;
-  img.color = color;
-  return n;
-}
 
 // One row of bars from local x = 0: each bar is lit on its first unit, the second unit is the gap.
 void AddBars(bf::Node* parent, const char* name, int32_t count, float y, bf::Color color) {

@@ -1,5 +1,7 @@
 #include "presentation/LifeBar.h"
 
+#include "presentation/MyGameobjectUtil.h"
+
 #include "data/GameConst.h"
 
 namespace {
@@ -13,11 +15,7 @@ const bf::Color kFrameColor = bf::Color::Rgb255(20, 15, 28);
 const bf::Color kEmptyColor = bf::Color::Rgb255(52, 30, 44);
 
 bf::Node* Rect(bf::Node* parent, const char* name, bf::Vec2 size, bf::Color color) {
-  bf::Node* n = parent->CreateChild(name);
-  bf::ImageComponent& img = n->AddImage();
-  img.size = size;
-  img.color = color;
-  return n;
+  return MyGameobjectUtil::CreateColorRect(parent, name, {0, 0}, size, color);
 }
 
 bf::Node* FillBar(bf::Node* parent, const char* name, bf::Vec2 size, bf::Color color) {

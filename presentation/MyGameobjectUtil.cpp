@@ -63,3 +63,13 @@ void MyGameobjectUtil::SetLocalScaleY(bf::Node* obj, float y) {
 void MyGameobjectUtil::SetSizeXY(bf::Node* obj, float x, float y) { SetSize(obj, x, y); }
 void MyGameobjectUtil::SetSizeX(bf::Node* obj, float x) { SetSize(obj, x, std::nullopt); }
 void MyGameobjectUtil::SetSizeY(bf::Node* obj, float y) { SetSize(obj, std::nullopt, y); }
+
+bf::Node* MyGameobjectUtil::CreateColorRect(bf::Node* parent, const std::string& name, bf::Vec2 pos, bf::Vec2 size,
+                                            bf::Color color) {
+  bf::Node* n = parent->CreateChild(name);
+  n->position = pos;
+  bf::ImageComponent& img = n->AddImage();
+  img.size = size;
+  img.color = color;
+  return n;
+}

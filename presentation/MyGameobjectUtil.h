@@ -6,6 +6,8 @@
 // plane. Depth values (z of a position, SetLocalPositionZ) and turns about the x and y axes
 // (SetLocalEulerX/Y and the x, y of SetLocalEuler) are accepted and ignored. Rotation is in
 // degrees, counter-clockwise.
+#include <string>
+
 #include "engine/Node.h"
 
 struct MyGameobjectUtil {
@@ -33,4 +35,8 @@ struct MyGameobjectUtil {
   static void SetSizeXY(bf::Node* obj, float x, float y);
   static void SetSizeX(bf::Node* obj, float x);
   static void SetSizeY(bf::Node* obj, float y);
+
+  // A new child that is a plain rectangle of `size` in `color` (an image without a picture).
+  static bf::Node* CreateColorRect(bf::Node* parent, const std::string& name, bf::Vec2 pos, bf::Vec2 size,
+                                   bf::Color color);
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/StatusOptionId.h"
 #include "presentation/BitmapFont.h"
 
 class StatusOptionBoard {
@@ -19,6 +20,14 @@ class StatusOptionBoard {
 
   void InitStatusOptionBoard(int32_t fire, int32_t water, int32_t elec, int32_t earth, int32_t move,
                              int32_t poison, int32_t slow, int32_t suck);
+  // The eight levels of anything that answers GetStatusOptionLevel (a weapon, a shield).
+  template <typename Param>
+  void InitStatusOptionBoardOf(const Param& p) {
+    InitStatusOptionBoard(p.GetStatusOptionLevel(StatusOptionId::FIRE), p.GetStatusOptionLevel(StatusOptionId::WATER),
+                          p.GetStatusOptionLevel(StatusOptionId::ELEC), p.GetStatusOptionLevel(StatusOptionId::EARTH),
+                          p.GetStatusOptionLevel(StatusOptionId::MOVE), p.GetStatusOptionLevel(StatusOptionId::POISON),
+                          p.GetStatusOptionLevel(StatusOptionId::SLOW), p.GetStatusOptionLevel(StatusOptionId::SUCK));
+  }
 
  private:
   // The option marks in front of the digits; dimmed while their level is 0.

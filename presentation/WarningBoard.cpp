@@ -1,5 +1,7 @@
 #include "presentation/WarningBoard.h"
 
+#include "presentation/MyGameobjectUtil.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +10,7 @@
 #include "services/AudioManager.h"
 
 namespace {
+constexpr auto Rect = &MyGameobjectUtil::CreateColorRect;
 
 const bf::Color kBandColor = bf::Color::Rgb255(20, 15, 28, 200);
 const bf::Color kStripeDark = bf::Color::Rgb255(20, 15, 28);
@@ -22,14 +25,6 @@ constexpr float kBandHeight = 28.0f;
 constexpr float kCanvasWidth = 180.0f;
 constexpr float kTextScale = 2.0f;
 
-bf::Node* Rect(bf::Node* parent, const char* name, bf::Vec2 pos, bf::Vec2 size, bf::Color color) {
-  bf::Node* n = parent->CreateChild(name);
-  n->position = pos;
-  bf::ImageComponent& img = n->AddImage();
-  img.size = size;
-  img.color = color;
-  return n;
-}
 
 }  // namespace
 

@@ -386,28 +386,23 @@ bool ObjMonster::AddDamage(ObjHero* hero, bool criticalFlg, int32_t normalDmg, i
 }
 
 void ObjMonster::AddDamageFromCounter(int32_t damage) {
-  // A counter never kills: it stops at 1 HP.
-  if (damage >= mStatus.mHpNow) damage = mStatus.mHpNow - 1;
-  if (damage <= 0) return;
-  mStatus.AddHp(-damage);
-  Global::Instance().GetShareData().mAnalyzeData.AddDmgValue(damage);
-  SetFlashColor(bf::Color::White());
-  mDamageReactionCount = DMG_REACTION_TIME;
-  PopLabel(damage, ToColor(GameConst::OPT_COLOR_SLOW), true);
-  ShowLifeBar(true);
-  SetLifeRatio(mStatus.CalcHpRatio(), false);
-  PlaySe(SoundId::SE_BLOW1);
+  AddDamageWithoutKill(damage, ToColor(GameConst::OPT_COLOR_SLOW), true);
 }
 
 void ObjMonster::AddDamageFromPet(int32_t damage) {
-  // The pet never kills either.
+  AddDamageWithoutKill(damage, ToColor(GameConst::LBL_COLOR_PET_DMG), false);
+}
+
+void ObjMonster::AddDamageWithoutKill(int32_t damage, bf::Color labelColor, bool showLifeBar) {
+  // Counters and the pet never kill: they stop at 1 HP.
   if (damage >= mStatus.mHpNow) damage = mStatus.mHpNow - 1;
   if (damage <= 0) return;
   mStatus.AddHp(-damage);
   Global::Instance().GetShareData().mAnalyzeData.AddDmgValue(damage);
   SetFlashColor(bf::Color::White());
   mDamageReactionCount = DMG_REACTION_TIME;
-  PopLabel(damage, ToColor(GameConst::LBL_COLOR_PET_DMG), true);
+  PopLabel(damage, labelColor, true);
+  if (showLifeBar) ShowLifeBar(true);
   SetLifeRatio(mStatus.CalcHpRatio(), false);
   PlaySe(SoundId::SE_BLOW1);
 }

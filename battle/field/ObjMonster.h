@@ -112,6 +112,8 @@ class ObjMonster : public ObjBase {
   float GetEdgePosX() const;
 
  private:
+  // A counter's or the pet's hit: never below 1 HP; its label in `labelColor`.
+  void AddDamageWithoutKill(int32_t damage, bf::Color labelColor, bool showLifeBar);
   void InitAction(ACTION_TYPE type);
   void UpdateAction(float ratio);
   // The end of the current action: what comes next.
