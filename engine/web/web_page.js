@@ -1,0 +1,253 @@
+// The page side of the browser back end (Module.bf): the canvas and its scaling, pointer, key
+// and wheel events, Web Audio, the storage in IndexedDB and the one-time notices. The game calls
+// into it from engine/web/WebPlatform.cpp; it calls the game's exported bf_web_* functions.
+Module.bf = (function () {
+  var KEYS = {
+    Escape: 0, ArrowLeft: 1, KeyA: 1, ArrowRight: 2, KeyD: 2, ArrowUp: 3, KeyW: 3, ArrowDown: 4, KeyS: 4,
+    Enter: 5, NumpadEnter: 5, Space: 5, Tab: 6, PageUp: 7, PageDown: 8
+  };
+  var bf = {
+    canvas: null, ctx: null, image: null, ready: false, testMode: false, storageOk: false,
+    textOn: false, pointer: null, audioCtx: null, audioTime: 0, frames: 0,
+    store: {busy: false, again: false, failedShown: false, writes: 0}
+  };
+  var english = !/^ja\b/i.test((navigator.languages && navigator.languages[0]) || navigator.language || 'en');
+
+  bf.notice = function (text) {
+    var n = document.getElementById('notice');
+    if (!n) { console.warn(text); return; }
+    n.textContent = text;
+    n.hidden = false;
+    n.onclick = function () { n.hidden = true; };
+    setTimeout(function () { n.hidden = true; }, 10000);
+  };
+
+  function storageNotice() {
+    if (bf.store.failedShown) return;
+    bf.store.failedShown = true;
+    bf.notice(english
+      ? 'This browser is not keeping the game\'s data (a private window, or no space left). You can play on, but your progress is lost when the page closes.'
+      : 'このブラウザではデータを保存できません（プライベートウィンドウか空き容量不足）。このまま遊べますが、ページを閉じると進行は失われます。');
+  }
+
+  // The data folder: IndexedDB behind the emscripten file system, read in before the game starts.
+  bf.mount = function (folder) {
+    try { FS.mkdirTree(folder); } catch (e) {}
+    var done = function (ok) {
+      bf.storageOk = ok;
+      if (!ok) storageNotice();
+      Module._bf_web_storage_ready(ok ? 1 : 0);
+    };
+    if (typeof indexedDB === 'undefined' || !indexedDB) { done(false); return; }
+    try {
+      FS.mount(IDBFS, {}, folder);
+    } catch (e) {
+      console.warn('web: cannot mount the storage: ' + e);
+      done(false);
+      return;
+    }
+    // Ask the browser not to clear the saves when space runs short (it may say no).
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('web: cannot read the storage: ' + err);
+      done(!err);
+    });
+  };
+
+  // Writes the data folder back to IndexedDB; one write at a time, a request meanwhile runs next.
+  bf.sync = function () {
+    if (!bf.storageOk) return;
+    var s = bf.store;
+    if (s.busy) { s.again = true; return; }
+    s.busy = true;
+    FS.syncfs(false, function (err) {
+      s.busy = false;
+      if (err) {
+        console.warn('web: cannot write the storage: ' + err);
+        storageNotice();
+      } else {
+        s.writes++;
+      }
+      if (s.again) { s.again = false; bf.sync(); }
+    });
+  };
+
+  // Whole device pixels when that fills most of the screen, else the largest crisp fit.
+  function layout() {
+    var c = bf.canvas;
+    if (!c) return;
+    var dpr = window.devicePixelRatio || 1;
+    var vw = window.innerWidth, vh = window.innerHeight;
+    var fit = Math.min(vw / c.width, vh / c.height);
+    var whole = Math.floor(Math.min(vw * dpr / c.width, vh * dpr / c.height));
+    var scale = whole >= 1 && whole / dpr >= fit * 0.75 ? whole / dpr : fit;
+    // Centred on whole device pixels, so that every picture pixel stays one even block.
+    var w = c.width * scale, h = c.height * scale;
+    c.style.width = w + 'px';
+    c.style.height = h + 'px';
+    c.style.left = Math.floor((vw - w) * dpr / 2) / dpr + 'px';
+    c.style.top = Math.floor((vh - h) * dpr / 2) / dpr + 'px';
+    Module._bf_web_resize(Math.round(c.width * scale * dpr), Math.round(c.height * scale * dpr));
+  }
+
+  function canvasPoint(e) {
+    var r = bf.canvas.getBoundingClientRect();
+    return [(e.clientX - r.left) / r.width * bf.canvas.width, (e.clientY - r.top) / r.height * bf.canvas.height];
+  }
+
+  // Browsers start sound only after a touch or a key.
+  function startAudio() {
+    if (bf.audioCtx) {
+      if (bf.audioCtx.state === 'suspended') bf.audioCtx.resume();
+      return;
+    }
+    var AC = window.AudioContext || window.webkitAudioContext;
+    if (!AC) return;
+    try { bf.audioCtx = new AC(); } catch (e) { return; }
+    bf.audioTime = 0;
+  }
+
+  bf.audio = function (ptr, frames, rate) {
+    var ac = bf.audioCtx;
+    if (!ac || ac.state !== 'running') return;
+    var buf = ac.createBuffer(2, frames, rate);
+    var src = HEAPF32.subarray(ptr >> 2, (ptr >> 2) + frames * 2);
+    var l = buf.getChannelData(0), r = buf.getChannelData(1);
+    for (var i = 0; i < frames; i++) { l[i] = src[2 * i]; r[i] = src[2 * i + 1]; }
+    // A little ahead of the clock, so that an uneven frame does not leave a gap; after a stall
+    // the stream starts again from now.
+    var now = ac.currentTime;
+    if (bf.audioTime < now + 0.01 || bf.audioTime > now + 0.25) bf.audioTime = now + 0.06;
+    var node = ac.createBufferSource();
+    node.buffer = buf;
+    node.connect(ac.destination);
+    node.start(bf.audioTime);
+    bf.audioTime += frames / rate;
+  };
+
+  bf.present = function (ptr, w, h) {
+    if (!bf.image || bf.image.width !== w || bf.image.height !== h) bf.image = bf.ctx.createImageData(w, h);
+    bf.image.data.set(HEAPU8.subarray(ptr, ptr + w * h * 4));
+    bf.ctx.putImageData(bf.image, 0, 0);
+    bf.frames++;
+    if (!bf.ready) {
+      bf.ready = true;
+      bf.firstFrameMs = performance.now();
+      document.body.classList.add('running');
+    }
+  };
+
+  bf.textInput = function (on) {
+    bf.textOn = !!on;
+    var t = document.getElementById('text');
+    if (!t) return;
+    if (on) { t.value = ''; t.focus({preventScroll: true}); } else { t.blur(); }
+  };
+
+  bf.startFrames = function () {
+    function frame(now) {
+      Module._bf_web_tick(now);
+      requestAnimationFrame(frame);
+    }
+    requestAnimationFrame(frame);
+  };
+
+  bf.setup = function (testMode) {
+    bf.testMode = !!testMode;
+    var c = bf.canvas = document.getElementById('game');
+    bf.ctx = c.getContext('2d', {alpha: false});
+    layout();
+    window.addEventListener('resize', layout);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', layout);
+
+    // One pointer at a time, as one thumb: others are ignored until it lifts.
+    c.addEventListener('pointerdown', function (e) {
+      startAudio();
+      if (bf.pointer !== null) return;
+      e.preventDefault();
+      bf.pointer = e.pointerId;
+      try { c.setPointerCapture(e.pointerId); } catch (x) {}
+      var p = canvasPoint(e);
+      Module._bf_web_touch(e.pointerType === 'mouse' ? 0 : 1, 0, p[0], p[1]);
+    });
+    c.addEventListener('pointermove', function (e) {
+      if (e.pointerId !== bf.pointer) return;
+      e.preventDefault();
+      var p = canvasPoint(e);
+      Module._bf_web_touch(e.pointerType === 'mouse' ? 0 : 1, 1, p[0], p[1]);
+    });
+    var up = function (e) {
+      if (e.pointerId !== bf.pointer) return;
+      e.preventDefault();
+      bf.pointer = null;
+      var p = canvasPoint(e);
+      Module._bf_web_touch(e.pointerType === 'mouse' ? 0 : 1, 2, p[0], p[1]);
+    };
+    c.addEventListener('pointerup', up);
+    c.addEventListener('pointercancel', up);
+    c.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    c.addEventListener('wheel', function (e) {
+      e.preventDefault();
+      var unit = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 1 : 100;
+      var p = canvasPoint(e);
+      Module._bf_web_wheel(p[0], p[1], -e.deltaY / unit);
+    }, {passive: false});
+
+    window.addEventListener('keydown', function (e) {
+      startAudio();
+      var t = document.getElementById('text');
+      if (bf.textOn) {
+        if (e.code === 'Backspace') { e.preventDefault(); Module._bf_web_backspace(); return; }
+        if (e.code === 'Enter' || e.code === 'NumpadEnter') { e.preventDefault(); Module._bf_web_text_confirm(); return; }
+        // Letters typed into the hidden field arrive through its input event.
+        if (e.key.length === 1 && !e.ctrlKey && !e.metaKey) {
+          if (document.activeElement !== t) {
+            e.preventDefault();
+            var p = allocateUTF8(e.key);
+            Module._bf_web_text(p);
+            _free(p);
+          }
+          return;
+        }
+      }
+      if (e.ctrlKey || e.metaKey || e.altKey) return;
+      var k = KEYS[e.code];
+      if (k === undefined) return;
+      e.preventDefault();
+      Module._bf_web_key(k, 1);
+    });
+    window.addEventListener('keyup', function (e) {
+      var k = KEYS[e.code];
+      if (k === undefined) return;
+      e.preventDefault();
+      Module._bf_web_key(k, 0);
+    });
+    var t = document.getElementById('text');
+    if (t) {
+      t.addEventListener('input', function () {
+        if (!t.value) return;
+        var p = allocateUTF8(t.value);
+        Module._bf_web_text(p);
+        _free(p);
+        t.value = '';
+      });
+    }
+
+    // Away from the page is the phone's background: the pause save runs and the storage is
+    // written back, since a hidden tab may be closed without warning.
+    document.addEventListener('visibilitychange', function () {
+      Module._bf_web_visibility(document.visibilityState === 'hidden' ? 1 : 0);
+      if (bf.audioCtx) { if (document.visibilityState === 'hidden') bf.audioCtx.suspend(); else bf.audioCtx.resume(); }
+    });
+    window.addEventListener('pagehide', function () { Module._bf_web_visibility(1); });
+    window.addEventListener('pageshow', function () {
+      if (document.visibilityState !== 'hidden') Module._bf_web_visibility(0);
+    });
+
+    // What a browser test drives the game with (only meaningful with "?test" in the address).
+    bf.step = function (n) { Module._bf_web_step(n | 0); };
+    bf.scene = function () { return UTF8ToString(Module._bf_web_scene_name()); };
+    bf.frameCount = function () { return Module._bf_web_frame_count(); };
+  };
+  return bf;
+})();

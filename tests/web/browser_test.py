@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""The browser build in a real browser: Debian's chromium, headless, driven through chromedriver.
+
+It loads the page from a local server, stops it at the same moments as a headless run of the
+desktop build and compares the frames pixel for pixel (the canvas, and the page's screenshot
+sampled at its scale); taps and presses keys and checks the game reacted as the headless game
+did; reloads the page and checks the save came back; shows the page at a phone's size; and
+checks that a browser without storage says so and plays on. Screenshots go to OUT.
+
+  browser_test.py --site build-web/site --game build/bin/brambleflit --out build/tests
+
+Exit 0 when every case passed, 1 when one failed, 77 (skipped) when chromium cannot start."""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pngread  # noqa: E402
+from webdriver import Driver, WebDriverError  # noqa: E402
+
+W, H = 180, 320
+SKIP = 77
+
+# The player's moves, in frames from the start (the headless script's times are frame / 60,
+# a hair early so that the step they fall in is the same): the new-game button, back, and the
+# new-game button again and the job board's OK, which starts a game and saves it.
+NEW_GAME = (0, 71)
+JOB_OK = (-36, -126)
+
+
+class Failure(Exception):
+    pass
+
+
+def headless_frames(game, work):
+    """The desktop build's frames at the test's moments, and the frame after a restart."""
+    data = os.path.join(work, "hl-data")
+    script = os.path.join(work, "moves.txt")
+    shots = {name: os.path.join(work, f"hl-{name}.png") for name in ("title", "jobs", "back", "started", "reload")}
+
+    def at(frame):  # script time for an event applied before the frame-th frame (1-based)
+        return f"{(frame - 1) / 60 - 0.001:.4f}"
+
+    lines = [f"{at(240)} screenshot {shots['title']}",
+             f"{at(241)} down {NEW_GAME[0]} {NEW_GAME[1]}", f"{at(242)} up {NEW_GAME[0]} {NEW_GAME[1]}",
+             f"{at(300)} screenshot {shots['jobs']}",
+             f"{at(301)} keydown back", f"{at(302)} keyup back",
+             f"{at(360)} screenshot {shots['back']}",
+             f"{at(361)} down {NEW_GAME[0]} {NEW_GAME[1]}", f"{at(362)} up {NEW_GAME[0]} {NEW_GAME[1]}",
+             f"{at(421)} down {JOB_OK[0]} {JOB_OK[1]}", f"{at(422)} up {JOB_OK[0]} {JOB_OK[1]}",
+             f"{at(480)} screenshot {shots['started']}"]
+    with open(script, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    subprocess.run([game, "--headless", "--frames", "480", "--script", script, "--data-dir", data],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    with open(script, "w") as f:
+        f.write(f"{at(240)} screenshot {shots['reload']}\n")
+    subprocess.run([game, "--headless", "--frames", "240", "--script", script, "--data-dir", data],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    frames = {}
+    for name, path in shots.items():
+        with open(path, "rb") as f:
+            w, h, px = pngread.decode(f.read())
+        if (w, h) != (W, H):
+            raise Failure(f"headless frame {name} is {w}x{h}")
+        frames[name] = px
+    return frames
+
+
+def diff_count(a, b):
+    return sum(1 for i in range(0, len(a), 4) if a[i:i + 3] != b[i:i + 3])
+
+
+def canvas_pixels(d):
+    """The canvas's own pixels (180 x 320 RGBA), as the page drew them."""
+    hexed = d.run("var c = document.getElementById('game');"
+                  "var px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+                  "var s = ''; for (var i = 0; i < px.length; i++) s += (px[i] < 16 ? '0' : '') + px[i].toString(16);"
+                  "return s;")
+    return bytes.fromhex(hexed)
+
+
+def screen_pixels(d, out_path):
+    """The page as the screen shows it, sampled back to canvas pixels at the canvas's place and
+    scale (each canvas pixel must be one solid block of screen pixels)."""
+    png = d.screenshot_png()
+    with open(out_path, "wb") as f:
+        f.write(png)
+    sw, sh, px = pngread.decode(png)
+    r = d.run("var r = document.getElementById('game').getBoundingClientRect();"
+              "return [r.left, r.top, r.width, r.height, window.devicePixelRatio, innerWidth, innerHeight];")
+    left, top, width, height, dpr = r[0] * r[4], r[1] * r[4], r[2] * r[4], r[3] * r[4], r[4]
+    # Screenshots are taken in device pixels.
+    scale = width / W
+    if abs(scale - round(scale)) > 1e-6 or abs(height / H - scale) > 1e-6:
+        raise Failure(f"the canvas is not at a whole scale: {width}x{height} device pixels")
+    scale = int(round(scale))
+    out = bytearray(W * H * 4)
+    broken = 0
+    for y in range(H):
+        for x in range(W):
+            sx, sy = int(left) + x * scale, int(top) + y * scale
+            block = {px[((sy + j) * sw + sx + i) * 4:((sy + j) * sw + sx + i) * 4 + 3]
+                     for j in range(scale) for i in range(scale)}
+            if len(block) != 1:
+                broken += 1
+            out[(y * W + x) * 4:(y * W + x) * 4 + 4] = next(iter(block)) + b"\xff"
+    if broken:
+        raise Failure(f"{broken} canvas pixels are not solid {scale}x{scale} blocks on the screen")
+    return bytes(out), scale, (sw, sh)
+
+
+def expect_same(what, got, want, out_dir, name):
+    n = diff_count(got, want)
+    if n:
+        with open(os.path.join(out_dir, f"web_{name}_got.png"), "wb") as f:
+            f.write(pngread.encode(W, H, got))
+        raise Failure(f"{what}: {n} of {W * H} pixels differ from the headless frame (web_{name}_got.png)")
+
+
+def wait(d, script, what, seconds=30):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        try:
+            if d.run(script):
+                return
+        except WebDriverError:
+            pass
+        time.sleep(0.05)
+    log = d.run("return window.bfLog || []")
+    raise Failure(f"timed out waiting for {what}; page log: {log[-10:]}")
+
+
+def load_stepped(d, url):
+    d.get(url + "?test")
+    wait(d, "return !!(window.Module && Module.bf && Module.bf.frameCount && Module.bf.frameCount() === 0)",
+         "the game to start")
+
+
+def touch(d, x, y, phase):
+    """One half of a touch at viewport point (x, y), so that frames can run between them; sent as
+    the browser's own touch input (which the page receives as pointer events)."""
+    kind = "touchStart" if phase == "down" else "touchEnd"
+    points = [{"x": x, "y": y, "id": 1}] if phase == "down" else []
+    d.s("POST", "/goog/cdp/execute", {"cmd": "Input.dispatchTouchEvent",
+                                      "params": {"type": kind, "touchPoints": points}})
+
+
+KEY_CODES = {"Escape": 27, "ArrowLeft": 37, "ArrowRight": 39, "Enter": 13, "Tab": 9}
+
+
+def key(d, code, phase):
+    """A key going down or up, as the browser's own keyboard input."""
+    d.s("POST", "/goog/cdp/execute", {"cmd": "Input.dispatchKeyEvent", "params": {
+        "type": "rawKeyDown" if phase == "down" else "keyUp", "key": code, "code": code,
+        "windowsVirtualKeyCode": KEY_CODES[code], "nativeVirtualKeyCode": KEY_CODES[code]}})
+
+
+def set_visibility(d, state):
+    """The page going to the background or back, through the page's own listener."""
+    d.run("Object.defineProperty(document, 'visibilityState', {value: arguments[0], configurable: true});"
+          "document.dispatchEvent(new Event('visibilitychange'));", state)
+
+
+def viewport_point(engine_xy, scale=3):
+    return ((engine_xy[0] + W / 2) * scale, (H / 2 - engine_xy[1]) * scale)
+
+
+def case_desktop(args, url, frames, profile):
+    d = Driver(args.chromedriver, args.chromium, 540, 960, profile, log_path=os.path.join(args.work, "cd1.log"))
+    try:
+        load_stepped(d, url)
+        d.run("Module.bf.step(240)")
+        expect_same("the title in the canvas", canvas_pixels(d), frames["title"], args.out, "title")
+        shown, scale, _ = screen_pixels(d, os.path.join(args.out, "web_title_desktop.png"))
+        if scale != 3:
+            raise Failure(f"a 540 x 960 page shows the canvas at {scale}x, not 3x")
+        expect_same("the title on the screen", shown, frames["title"], args.out, "title_screen")
+        print("PASS first frame: canvas and screen equal the headless frame")
+
+        # A tap on the new-game button opens the job board, as in the headless run.
+        touch(d, *viewport_point(NEW_GAME), "down")
+        d.run("Module.bf.step(1)")
+        touch(d, *viewport_point(NEW_GAME), "up")
+        d.run("Module.bf.step(59)")
+        expect_same("after the tap", canvas_pixels(d), frames["jobs"], args.out, "jobs")
+        # The back key closes it again.
+        key(d, "Escape", "down")
+        d.run("Module.bf.step(1)")
+        key(d, "Escape", "up")
+        d.run("Module.bf.step(59)")
+        expect_same("after the back key", canvas_pixels(d), frames["back"], args.out, "back")
+        print("PASS touch and keys: the game reacted as the headless game did")
+
+        # A new game with the first job: the game saves it, and the storage is written back.
+        if d.run("return Module.bf.store.writes") != 0:
+            raise Failure("the storage was written before anything was saved")
+        for point in (NEW_GAME, JOB_OK):
+            touch(d, *viewport_point(point), "down")
+            d.run("Module.bf.step(1)")
+            touch(d, *viewport_point(point), "up")
+            d.run("Module.bf.step(59)")
+        expect_same("after the new game", canvas_pixels(d), frames["started"], args.out, "started")
+        wait(d, "return Module.bf.store.writes > 0 && !Module.bf.store.busy", "the storage write")
+        load_stepped(d, url)
+        d.run("Module.bf.step(240)")
+        got = canvas_pixels(d)
+        if diff_count(got, frames["title"]) == 0:
+            raise Failure("after the reload the title looks as before the game was started")
+        expect_same("after the reload", got, frames["reload"], args.out, "reload")
+        screen_pixels(d, os.path.join(args.out, "web_reload_desktop.png"))
+        print("PASS save: the game started before the reload came back from the browser's storage")
+    finally:
+        d.close()
+
+
+def case_phone(args, url, frames, profile):
+    d = Driver(args.chromedriver, args.chromium, 390, 844, profile, mobile=True,
+               log_path=os.path.join(args.work, "cd2.log"))
+    try:
+        load_stepped(d, url)
+        d.run("Module.bf.step(240)")
+        expect_same("the phone's canvas", canvas_pixels(d), frames["title"], args.out, "phone")
+        shown, scale, size = screen_pixels(d, os.path.join(args.out, "web_title_phone.png"))
+        expect_same("the phone's screen", shown, frames["title"], args.out, "phone_screen")
+        print(f"PASS phone: 390 x 844 at 3 device pixels a point shows the canvas at {scale}x "
+              f"({W * scale} x {H * scale} of {size[0]} x {size[1]} device pixels)")
+    finally:
+        d.close()
+
+
+def case_realtime(args, url, profile):
+    d = Driver(args.chromedriver, args.chromium, 540, 960, profile, log_path=os.path.join(args.work, "cd3.log"))
+    try:
+        d.get(url)
+        wait(d, "return !!(window.Module && Module.bf && Module.bf.ready)", "the first frame")
+        first = d.run("return Module.bf.firstFrameMs")
+        start = d.run("return Module.bf.frameCount()")
+        time.sleep(2.0)
+        later = d.run("return Module.bf.frameCount()")
+        if later - start < 30:
+            raise Failure(f"the game ran only {later - start} frames in 2 s of real time")
+        print(f"PASS real time: first frame {first:.0f} ms after the page was opened; "
+              f"{later - start} frames in 2 s")
+    finally:
+        d.close()
+
+
+def case_no_storage(args, url, frames, profile):
+    d = Driver(args.chromedriver, args.chromium, 540, 960, profile, log_path=os.path.join(args.work, "cd4.log"))
+    try:
+        # As in a private window of a browser that refuses IndexedDB there.
+        d.s("POST", "/goog/cdp/execute", {"cmd": "Page.addScriptToEvaluateOnNewDocument", "params": {
+            "source": "Object.defineProperty(window, 'indexedDB', {get: function () { return undefined; }});"}})
+        load_stepped(d, url)
+        notice = d.run("var n = document.getElementById('notice'); return n.hidden ? '' : n.textContent;")
+        if "not keeping" not in notice:
+            raise Failure(f"no notice that saving is off (notice: {notice!r})")
+        # A tap on the notice puts it away.
+        box = d.run("var r = document.getElementById('notice').getBoundingClientRect();"
+                    "return [r.left + r.width / 2, r.top + r.height / 2];")
+        touch(d, box[0], box[1], "down")
+        touch(d, box[0], box[1], "up")
+        if not d.run("return document.getElementById('notice').hidden"):
+            raise Failure("a tap on the notice did not put it away")
+        d.run("Module.bf.step(240)")
+        expect_same("the title without storage", canvas_pixels(d), frames["title"], args.out, "nostorage")
+        screen_pixels(d, os.path.join(args.out, "web_no_storage.png"))
+        print("PASS no storage: the page says so once and the game plays on")
+    finally:
+        d.close()
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--site", required=True)
+    p.add_argument("--game", required=True)
+    p.add_argument("--out", required=True)
+    p.add_argument("--chromium", default=os.environ.get("BF_CHROMIUM") or shutil.which("chromium") or "")
+    p.add_argument("--chromedriver", default=os.environ.get("BF_CHROMEDRIVER") or shutil.which("chromedriver") or "")
+    args = p.parse_args()
+    if not os.path.isfile(os.path.join(args.site, "brambleflit.wasm")):
+        print(f"browser test: no browser build in {args.site} (scripts/web.sh builds it)")
+        return 1
+    if not args.chromium or not args.chromedriver:
+        print("browser test: SKIPPED: chromium or chromedriver not found (Debian packages chromium, chromium-driver)")
+        return SKIP
+    os.makedirs(args.out, exist_ok=True)
+    args.work = tempfile.mkdtemp(prefix="bf-web-")
+    server = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "..", "..", "scripts",
+                                                            "web_serve.py"), args.site, "--port", "0", "--quiet"],
+                              stdout=subprocess.PIPE, text=True)
+    failed = 0
+    try:
+        url = server.stdout.readline().strip()
+        frames = headless_frames(args.game, args.work)
+        try:
+            probe = Driver(args.chromedriver, args.chromium, 200, 200, os.path.join(args.work, "probe"),
+                           log_path=os.path.join(args.work, "cd0.log"))
+            probe.close()
+        except WebDriverError as e:
+            print(f"browser test: SKIPPED: chromium cannot start here ({e})")
+            return SKIP
+        cases = [("desktop", lambda: case_desktop(args, url, frames, os.path.join(args.work, "p1"))),
+                 ("phone", lambda: case_phone(args, url, frames, os.path.join(args.work, "p2"))),
+                 ("real time", lambda: case_realtime(args, url, os.path.join(args.work, "p3"))),
+                 ("no storage", lambda: case_no_storage(args, url, frames, os.path.join(args.work, "p4")))]
+        for name, run in cases:
+            try:
+                run()
+            except (Failure, WebDriverError, subprocess.CalledProcessError) as e:
+                failed += 1
+                print(f"FAIL {name}: {e}")
+    finally:
+        server.terminate()
+        server.wait(10)
+        shutil.rmtree(args.work, ignore_errors=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
