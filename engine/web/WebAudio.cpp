@@ -185,6 +185,8 @@ std::unique_ptr<AudioSource> WebAudioDevice::CreateSource(const std::string& res
 
 void WebAudioDevice::Prefetch(const std::string& resourcePath) { mShared->Request(mShared->IdOf(resourcePath), false); }
 
+int WebAudioDevice::ClipId(const std::string& resourcePath) { return mShared->IdOf(resourcePath); }
+
 void WebAudioDevice::ClipArrived(int id, bool ok) { mShared->Arrived(id, ok); }
 
 size_t WebAudioDevice::ActiveVoices() const { return mShared->voices.size(); }

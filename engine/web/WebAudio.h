@@ -25,6 +25,8 @@ class WebAudioDevice : public AudioDevice {
   std::unique_ptr<AudioSource> CreateSource(const std::string& resourcePath) override;
   // Starts fetching a clip before anything plays it (the short sounds, at start).
   void Prefetch(const std::string& resourcePath);
+  // The number the page knows the clip's file by.
+  int ClipId(const std::string& resourcePath);
   // The page has written the clip's file (ok) or given up on it; called from the page.
   void ClipArrived(int id, bool ok);
 

@@ -123,6 +123,7 @@ Module.bf = (function () {
     node.connect(ac.destination);
     node.start(bf.audioTime);
     bf.audioTime += frames / rate;
+    bf.audioChunks = (bf.audioChunks || 0) + 1;
   };
 
   bf.present = function (ptr, w, h) {

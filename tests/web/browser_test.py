@@ -30,6 +30,7 @@ SKIP = 77
 # new-game button again and the job board's OK, which starts a game and saves it.
 NEW_GAME = (0, 71)
 JOB_OK = (-36, -126)
+LOGO = (0, 120)
 
 
 class Failure(Exception):
@@ -245,8 +246,20 @@ def case_realtime(args, url, profile):
         later = d.run("return Module.bf.frameCount()")
         if later - start < 30:
             raise Failure(f"the game ran only {later - start} frames in 2 s of real time")
+        # Sound starts with the first touch (the title's logo does nothing else here); the short
+        # sounds have been fetched by then.
+        x, y = viewport_point(LOGO)
+        touch(d, x, y, "down")
+        touch(d, x, y, "up")
+        wait(d, "return Module.bf.audioCtx && Module.bf.audioCtx.state === 'running' && Module.bf.audioChunks > 30",
+             "the sound to run", 10)
+        wait(d, "return Module.bfClips && Module.bfClips.waiting.length === 0 && Module.bfClips.running === 0",
+             "the sound files", 20)
+        missing = [line for line in d.run("return window.bfLog") if line.startswith("audio:")]
+        if missing:
+            raise Failure(f"sound files missing: {missing[:5]}")
         print(f"PASS real time: first frame {first:.0f} ms after the page was opened; "
-              f"{later - start} frames in 2 s")
+              f"{later - start} frames in 2 s; sound runs after the first touch")
     finally:
         d.close()
 
@@ -285,8 +298,9 @@ def main():
     p.add_argument("--chromedriver", default=os.environ.get("BF_CHROMEDRIVER") or shutil.which("chromedriver") or "")
     args = p.parse_args()
     if not os.path.isfile(os.path.join(args.site, "brambleflit.wasm")):
+        # scripts/test.sh builds it first and sets BF_WEB_REQUIRED: there a missing build fails.
         print(f"browser test: no browser build in {args.site} (scripts/web.sh builds it)")
-        return 1
+        return 1 if os.environ.get("BF_WEB_REQUIRED") else SKIP
     if not args.chromium or not args.chromedriver:
         print("browser test: SKIPPED: chromium or chromedriver not found (Debian packages chromium, chromium-driver)")
         return SKIP

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The browser build: sets up (Debian's emscripten; the desktop build's asset bakers), builds the
+# game into build-web/site and prints its size; with --serve, serves it for a browser.
+#   scripts/web.sh [--serve [--host ADDRESS] [--port N]]
+# --host 0.0.0.0 lets a phone on the same network open http://<this computer's address>:PORT/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=0 host=127.0.0.1 port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --serve) serve=1 ;;
+    --host) host=${2:?--host needs an address}; shift ;;
+    --port) port=${2:?--port needs a number}; shift ;;
+    *) echo "web.sh: unknown argument $1 (use --serve, --host ADDRESS, --port N)" >&2; exit 2 ;;
+  esac
+  shift
+done
+scripts/setup.sh
+# The pictures, fonts and sounds are baked by the desktop build's tools; the icon too.
+host_dir=${BF_HOST_BUILD:-build}
+cmake -S . -B "$host_dir" -G Ninja >/dev/null
+cmake --build "$host_dir" --target bf_assets webicon
+# Debian's emscripten finds its JavaScript tools through NODE_PATH; it needs no network.
+export NODE_PATH=/usr/share/nodejs
+out=build-web
+emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBF_WEB_ASSETS="$PWD/$host_dir/bin/assets" >/dev/null
+cmake --build "$out"
+site=$out/site
+for size in 192 512; do
+  "$host_dir/bin/webicon" "$host_dir/bin/assets/Sprites/Unit/body21x21.png" 0 "$site/icon-$size.png" "$size"
+done
+# What a phone downloads before the first frame, compressed as a web server sends it (gzip).
+gz() { gzip -9 -c "$1" | wc -c; }
+first=0
+for f in index.html start.js brambleflit.js brambleflit.wasm brambleflit.data; do
+  first=$(( first + $(gz "$site/$f") ))
+done
+sounds=$(tar -C "$site/assets" -cf - Sounds | gzip -9 | wc -c)
+echo "web.sh: built $site: first load $(( first / 1024 )) KiB gzip (wasm $(( $(gz "$site/brambleflit.wasm") / 1024 )) KiB, js $(( $(gz "$site/brambleflit.js") / 1024 )) KiB, data $(( $(gz "$site/brambleflit.data") / 1024 )) KiB); sounds fetched when needed: $(( sounds / 1024 )) KiB gzip in all"
+if [ "$serve" = 1 ]; then
+  echo "web.sh: serving $site (Ctrl+C stops)"
+  exec python3 scripts/web_serve.py "$site" --host "$host" --port "$port"
+fi
