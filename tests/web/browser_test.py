@@ -258,8 +258,18 @@ def case_realtime(args, url, profile):
         missing = [line for line in d.run("return window.bfLog") if line.startswith("audio:")]
         if missing:
             raise Failure(f"sound files missing: {missing[:5]}")
+        # A hidden page is the background: no frames until it shows again.
+        set_visibility(d, "hidden")
+        held = d.run("return Module.bf.frameCount()")
+        time.sleep(0.5)
+        if d.run("return Module.bf.frameCount()") != held:
+            raise Failure("frames ran while the page was hidden")
+        set_visibility(d, "visible")
+        time.sleep(0.5)
+        if d.run("return Module.bf.frameCount()") <= held:
+            raise Failure("no frames after the page showed again")
         print(f"PASS real time: first frame {first:.0f} ms after the page was opened; "
-              f"{later - start} frames in 2 s; sound runs after the first touch")
+              f"{later - start} frames in 2 s; sound runs after the first touch; held while hidden")
     finally:
         d.close()
 
