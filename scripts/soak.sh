@@ -46,3 +46,22 @@ for seed in $(seq 1 "$monkey_runs"); do
   echo "soak: monkey seed $seed, 30 in-game minutes: $(tail -1 "$work/monkey$seed.out" | cut -c1-120)"
 done
 echo "soak: passed: $played in-game minutes under ASan+UBSan (autoplay of 20 jobs x $auto_each min, $monkey_runs monkeys x 30 min)"
+# The totals over every run's report (the last line each run printed).
+python3 - "$work" <<'PY'
+import glob, json, os, sys
+work = sys.argv[1]
+auto = [json.loads(open(f).read().strip().splitlines()[-1]) for f in sorted(glob.glob(os.path.join(work, "auto*.out")))]
+monk = [json.loads(open(f).read().strip().splitlines()[-1]) for f in sorted(glob.glob(os.path.join(work, "monkey*.out")))]
+inputs = sum(sum(m["monkey"]["inputs"].values()) for m in monk)
+print("soak: autoplay: %d runs, deepest floor %d (median %d), %d kills, %d deaths, %d bosses beaten, "
+      "%d purchases, %d job changes, %d taxi rides" % (
+    len(auto), max(a["deepestFloor"] for a in auto), sorted(a["deepestFloor"] for a in auto)[len(auto) // 2],
+    sum(a["kills"] for a in auto), sum(a["deaths"] for a in auto), sum(a["bossesBeaten"] for a in auto),
+    sum(sum(a["purchases"].values()) for a in auto), sum(a["jobChanges"] for a in auto),
+    sum(a["taxiRides"] for a in auto)))
+print("soak: monkey: %d runs, %d inputs, %d menus opened, %d scene changes, deepest floor %d, scenes %s" % (
+    len(monk), inputs, sum(m["monkey"]["menusOpened"] for m in monk), sum(m["monkey"]["sceneChanges"] for m in monk),
+    max(m["monkey"]["deepestFloor"] for m in monk),
+    ", ".join(sorted({s for m in monk for s in m["monkey"]["scenes"]}))))
+print("soak: wall time of the runs: %.0f s" % (sum(a["wallSeconds"] for a in auto) + sum(m["wallSeconds"] for m in monk)))
+PY
