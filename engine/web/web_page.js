@@ -31,14 +31,38 @@ Module.bf = (function () {
   }
 
   // The data folder: IndexedDB behind the emscripten file system, read in before the game starts.
+  // Only one page of the game at a time keeps it: a second tab would write its own older copy
+  // of the folder over the first one's saves, so it plays without saving and says so.
   bf.mount = function (folder) {
     try { FS.mkdirTree(folder); } catch (e) {}
-    var done = function (ok) {
+    var done = function (ok, why) {
       bf.storageOk = ok;
-      if (!ok) storageNotice();
+      if (!ok) {
+        if (why === 'other tab') {
+          bf.store.failedShown = true;
+          bf.notice(english
+            ? 'The game is already open in another tab or window. This one does not save, so the other one\'s progress is safe.'
+            : 'ゲームはほかのタブかウィンドウで開いています。こちらでは保存しないので、あちらの進行は守られます。');
+        } else {
+          storageNotice();
+        }
+      }
       Module._bf_web_storage_ready(ok ? 1 : 0);
     };
     if (typeof indexedDB === 'undefined' || !indexedDB) { done(false); return; }
+    if (navigator.locks && navigator.locks.request) {
+      navigator.locks.request('brambleflit-data', {ifAvailable: true}, function (lock) {
+        if (!lock) { done(false, 'other tab'); return; }
+        mountNow(folder, done);
+        // Held as long as the page lives.
+        return new Promise(function () {});
+      }).catch(function () { mountNow(folder, done); });
+      return;
+    }
+    mountNow(folder, done);
+  };
+
+  function mountNow(folder, done) {
     try {
       FS.mount(IDBFS, {}, folder);
     } catch (e) {
@@ -52,7 +76,7 @@ Module.bf = (function () {
       if (err) console.warn('web: cannot read the storage: ' + err);
       done(!err);
     });
-  };
+  }
 
   // Writes the data folder back to IndexedDB; one write at a time, a request meanwhile runs next.
   bf.sync = function () {

@@ -216,6 +216,20 @@ def case_desktop(args, url, frames, profile):
         expect_same("after the reload", got, frames["reload"], args.out, "reload")
         screen_pixels(d, os.path.join(args.out, "web_reload_desktop.png"))
         print("PASS save: the game started before the reload came back from the browser's storage")
+
+        # A second tab of the game plays without saving, so it cannot write over the first.
+        first = d.s("GET", "/window")
+        tab = d.s("POST", "/window/new", {"type": "tab"})["handle"]
+        d.s("POST", "/window", {"handle": tab})
+        load_stepped(d, url)
+        notice = d.run("var n = document.getElementById('notice'); return n.hidden ? '' : n.textContent;")
+        if "another tab" not in notice or d.run("return Module.bf.storageOk"):
+            raise Failure(f"a second tab does not say it plays without saving (notice: {notice!r})")
+        d.s("DELETE", "/window")
+        d.s("POST", "/window", {"handle": first})
+        if not d.run("return Module.bf.storageOk"):
+            raise Failure("the first tab lost its storage")
+        print("PASS second tab: it says so and keeps its hands off the saves")
     finally:
         d.close()
 
