@@ -207,4 +207,27 @@ AudioDevice& AudioDevice::Get() {
 
 void AudioDevice::Set(AudioDevice* device) { Current() = device; }
 
+void MixClip(const AudioClip& c, double& pos, bool loop, float gain, int outRate, float* acc, size_t frames) {
+  const size_t n = c.Frames();
+  if (n == 0 || outRate <= 0) return;
+  const double step = static_cast<double>(c.sampleRate) / outRate;
+  const size_t ch = static_cast<size_t>(c.channels);
+  const size_t right = ch > 1 ? 1 : 0;
+  for (size_t f = 0; f < frames; ++f) {
+    if (pos >= static_cast<double>(n)) {
+      if (!loop) break;
+      pos = std::fmod(pos, static_cast<double>(n));
+    }
+    const size_t i = static_cast<size_t>(pos);
+    const float t = static_cast<float>(pos - static_cast<double>(i));
+    size_t j = i + 1;
+    if (j >= n) j = loop ? 0 : i;
+    float l = c.samples[i * ch] + t * (c.samples[j * ch] - c.samples[i * ch]);
+    float r = c.samples[i * ch + right] + t * (c.samples[j * ch + right] - c.samples[i * ch + right]);
+    acc[2 * f] += l * gain;
+    acc[2 * f + 1] += r * gain;
+    pos += step;
+  }
+}
+
 }  // namespace bf

@@ -95,6 +95,13 @@ class ClipCache {
   std::map<std::string, std::shared_ptr<const AudioClip>> mClips;
 };
 
+// One play of a clip mixed into an interleaved stereo stream at `outRate`: `frames` frames are
+// added to `acc`, each sample times `gain`, reading the clip from frame `pos` with linear
+// interpolation (a mono clip feeds both sides) and moving `pos` on. A looping play wraps; one that
+// does not stops adding at the clip's end. The headless and the browser mixers share it, so that
+// both sound the same.
+void MixClip(const AudioClip& clip, double& pos, bool loop, float gain, int outRate, float* acc, size_t frames);
+
 // Reads and decodes the WAV file at a file-system path; false and *error when that fails.
 bool LoadWavFile(const std::string& filePath, AudioClip& out, std::string* error);
 

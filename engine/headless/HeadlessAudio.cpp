@@ -90,29 +90,7 @@ void HeadlessAudioDevice::Shared::Record(Event::Kind kind, const HeadlessSource&
 
 void HeadlessAudioDevice::Shared::Mix(size_t frames) {
   std::vector<float> acc(frames * 2, 0.0f);
-  for (auto& v : voices) {
-    const AudioClip& c = *v.clip;
-    const size_t n = c.Frames();
-    const double step = static_cast<double>(c.sampleRate) / sampleRate;
-    const float gain = v.owner->GetVolume() / 32768.0f;
-    const size_t ch = static_cast<size_t>(c.channels);
-    for (size_t f = 0; f < frames; ++f) {
-      if (v.pos >= static_cast<double>(n)) {
-        if (!v.loop) break;
-        v.pos = std::fmod(v.pos, static_cast<double>(n));
-      }
-      const size_t i = static_cast<size_t>(v.pos);
-      const float t = static_cast<float>(v.pos - static_cast<double>(i));
-      size_t j = i + 1;
-      if (j >= n) j = v.loop ? 0 : i;
-      const size_t right = ch > 1 ? 1 : 0;
-      float l = c.samples[i * ch] + t * (c.samples[j * ch] - c.samples[i * ch]);
-      float r = c.samples[i * ch + right] + t * (c.samples[j * ch + right] - c.samples[i * ch + right]);
-      acc[2 * f] += l * gain;
-      acc[2 * f + 1] += r * gain;
-      v.pos += step;
-    }
-  }
+  for (auto& v : voices) MixClip(*v.clip, v.pos, v.loop, v.owner->GetVolume() / 32768.0f, sampleRate, acc.data(), frames);
   voices.erase(std::remove_if(voices.begin(), voices.end(),
                               [](const Voice& v) { return !v.loop && v.pos >= static_cast<double>(v.clip->Frames()); }),
                voices.end());

@@ -194,29 +194,7 @@ size_t WebAudioDevice::ActiveVoices() const { return mShared->voices.size(); }
 const float* WebAudioDevice::Mix(size_t frames) {
   Shared& s = *mShared;
   s.out.assign(frames * 2, 0.0f);
-  for (auto& v : s.voices) {
-    const AudioClip& c = *v.clip;
-    const size_t n = c.Frames();
-    const double step = static_cast<double>(c.sampleRate) / kSampleRate;
-    const float gain = v.owner->GetVolume() / 32768.0f;
-    const size_t ch = static_cast<size_t>(c.channels);
-    const size_t right = ch > 1 ? 1 : 0;
-    for (size_t f = 0; f < frames; ++f) {
-      if (v.pos >= static_cast<double>(n)) {
-        if (!v.loop) break;
-        v.pos = std::fmod(v.pos, static_cast<double>(n));
-      }
-      const size_t i = static_cast<size_t>(v.pos);
-      const float t = static_cast<float>(v.pos - static_cast<double>(i));
-      size_t j = i + 1;
-      if (j >= n) j = v.loop ? 0 : i;
-      float l = c.samples[i * ch] + t * (c.samples[j * ch] - c.samples[i * ch]);
-      float r = c.samples[i * ch + right] + t * (c.samples[j * ch + right] - c.samples[i * ch + right]);
-      s.out[2 * f] += l * gain;
-      s.out[2 * f + 1] += r * gain;
-      v.pos += step;
-    }
-  }
+  for (auto& v : s.voices) MixClip(*v.clip, v.pos, v.loop, v.owner->GetVolume() / 32768.0f, kSampleRate, s.out.data(), frames);
   s.voices.erase(std::remove_if(s.voices.begin(), s.voices.end(),
                                 [](const Shared::Voice& v) {
                                   return !v.loop && v.pos >= static_cast<double>(v.clip->Frames());

@@ -168,6 +168,15 @@ def set_visibility(d, state):
           "document.dispatchEvent(new Event('visibilitychange'));", state)
 
 
+def stepped(d, press):
+    """A press seen by one frame, then its release and 59 more frames: one second in all, as the
+    headless script's down/up pairs do."""
+    press("down")
+    d.run("Module.bf.step(1)")
+    press("up")
+    d.run("Module.bf.step(59)")
+
+
 def viewport_point(engine_xy, scale=3):
     return ((engine_xy[0] + W / 2) * scale, (H / 2 - engine_xy[1]) * scale)
 
@@ -185,16 +194,10 @@ def case_desktop(args, url, frames, profile):
         print("PASS first frame: canvas and screen equal the headless frame")
 
         # A tap on the new-game button opens the job board, as in the headless run.
-        touch(d, *viewport_point(NEW_GAME), "down")
-        d.run("Module.bf.step(1)")
-        touch(d, *viewport_point(NEW_GAME), "up")
-        d.run("Module.bf.step(59)")
+        stepped(d, lambda phase: touch(d, *viewport_point(NEW_GAME), phase))
         expect_same("after the tap", canvas_pixels(d), frames["jobs"], args.out, "jobs")
         # The back key closes it again.
-        key(d, "Escape", "down")
-        d.run("Module.bf.step(1)")
-        key(d, "Escape", "up")
-        d.run("Module.bf.step(59)")
+        stepped(d, lambda phase: key(d, "Escape", phase))
         expect_same("after the back key", canvas_pixels(d), frames["back"], args.out, "back")
         print("PASS touch and keys: the game reacted as the headless game did")
 
@@ -202,10 +205,7 @@ def case_desktop(args, url, frames, profile):
         if d.run("return Module.bf.store.writes") != 0:
             raise Failure("the storage was written before anything was saved")
         for point in (NEW_GAME, JOB_OK):
-            touch(d, *viewport_point(point), "down")
-            d.run("Module.bf.step(1)")
-            touch(d, *viewport_point(point), "up")
-            d.run("Module.bf.step(59)")
+            stepped(d, lambda phase: touch(d, *viewport_point(point), phase))
         expect_same("after the new game", canvas_pixels(d), frames["started"], args.out, "started")
         wait(d, "return Module.bf.store.writes > 0 && !Module.bf.store.busy", "the storage write")
         load_stepped(d, url)
