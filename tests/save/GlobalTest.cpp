@@ -30,6 +30,7 @@ std::string PlayerBkPath(int slot) { return kFolder + "/brambleflit_" + std::to_
 
 template <class T>
 std::optional<T> FileRecord(MemoryFileSystem& fs, const std::string& path) {
+  SaveWriter::Get().Flush();
   auto it = fs.files.find(path);
   if (it == fs.files.end()) return std::nullopt;
   T r;
