@@ -162,6 +162,7 @@ void SaveWriter::Flush() {
 void SaveWriter::Shutdown() {
 #if BF_SAVE_THREAD
   if (OnWriterThread()) return;
+  Flush();
   std::thread thread;
   {
     std::lock_guard<std::mutex> lock(mMutex);
