@@ -69,6 +69,10 @@ Global::Global() {
     mSystemSaveData->mPlayerName = std::string(mEnglishFlg ? "Player" : "ふわとこゆうしゃ");
   }
 
+  // The table of kills at its full size now, so the first kill of a floor writes into it
+  // instead of making it.
+  mSystemSaveData->CheckKillNumArray();
+
   if (mSystemSaveData->mLanguage == 1) {
     mEnglishFlg = true;
   } else if (mSystemSaveData->mLanguage == 2) {
