@@ -2,96 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
 
-#include "MemoryFileSystem.h"
+#include "GateFileSystem.h"
 #include "ProbeRecord.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "flow/MainSceneManager.h"
 #include "save/Global.h"
 #include "save/PlayerSaveData.h"
 #include "save/SaveFile.h"
 #include "save/SaveTool.h"
 
 namespace {
-
-// Memory files whose writes can be held at a gate: the writer stops inside the temporary
-// file's write until the test lets it go, so the test knows which saves wait behind it. Every
-// operation takes a lock (the writer and the test thread both use it) and the temporary-file
-// writes are recorded in order. Writes of the paths in `refused` fail, as on a full disk.
-class GateFileSystem : public MemoryFileSystem {
- public:
-  void Hold() {
-    std::lock_guard<std::mutex> lock(mGate);
-    mHeld = true;
-  }
-  void Release() {
-    std::lock_guard<std::mutex> lock(mGate);
-    mHeld = false;
-    mGateChanged.notify_all();
-  }
-  // Waits until the writer stands at the gate.
-  void WaitUntilHeld() {
-    std::unique_lock<std::mutex> lock(mGate);
-    mGateChanged.wait(lock, [this] { return mAtGate; });
-  }
-
-  bool Exists(const std::string& path) override {
-    std::lock_guard<std::mutex> lock(mData);
-    return MemoryFileSystem::Exists(path);
-  }
-  std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) override {
-    std::lock_guard<std::mutex> lock(mData);
-    return MemoryFileSystem::ReadAll(path);
-  }
-  bool WriteAll(const std::string& path, std::span<const uint8_t> bytes) override {
-    {
-      std::unique_lock<std::mutex> lock(mGate);
-      if (mHeld) {
-        mAtGate = true;
-        mGateChanged.notify_all();
-        mGateChanged.wait(lock, [this] { return !mHeld; });
-        mAtGate = false;
-      }
-    }
-    std::lock_guard<std::mutex> lock(mData);
-    writes.push_back(path);
-    if (refused.count(path)) return false;
-    return MemoryFileSystem::WriteAll(path, bytes);
-  }
-  bool Remove(const std::string& path) override {
-    std::lock_guard<std::mutex> lock(mData);
-    return MemoryFileSystem::Remove(path);
-  }
-  bool Rename(const std::string& from, const std::string& to) override {
-    std::lock_guard<std::mutex> lock(mData);
-    return MemoryFileSystem::Rename(from, to);
-  }
-  bool MakeDirs(const std::string& path) override {
-    std::lock_guard<std::mutex> lock(mData);
-    return MemoryFileSystem::MakeDirs(path);
-  }
-  // A copy of the files as they are now (the writer may be at work).
-  std::map<std::string, std::vector<uint8_t>> Files() {
-    std::lock_guard<std::mutex> lock(mData);
-    return files;
-  }
-
-  std::vector<std::string> writes;
-  std::set<std::string> refused;
-
- private:
-  std::mutex mGate, mData;
-  std::condition_variable mGateChanged;
-  bool mHeld = false, mAtGate = false;
-};
 
 const std::string kA = "/data/brambleflit__a.bytes";
 const std::string kB = "/data/brambleflit__b.bytes";
@@ -128,19 +55,9 @@ class SaveWriterTest : public ::testing::Test {
     SaveWriter::Get().SetCompletedHook(nullptr);
   }
 
-  // Runs `call` on a second thread while the writer is held at the gate, and lets the writer go
-  // once the call either waits for it or has returned without waiting. `call` returns what it
-  // saw; the result tells whether it saw the held saves' files.
   template <class F>
   void WhileHeld(F call) {
-    std::atomic<bool> returned{false};
-    std::thread caller([&] {
-      call();
-      returned = true;
-    });
-    while (SaveWriter::Get().Waiting() == 0 && !returned) std::this_thread::yield();
-    fs.Release();
-    caller.join();
+    RunWhileHeld(fs, call);
   }
 
   GateFileSystem fs;
@@ -252,11 +169,20 @@ TEST_F(SaveWriterTest, EveryWayOutReturnsOnlyOnceTheQueuedSavesLanded) {
     const char* what;
     std::function<void()> leave;
   };
+  bf::FakeDevice device;
+  device.SetDataFolder("/data");
+  bf::Device::Set(&device);
+  Global::ResetInstance();
+  Global::Instance();  // made (and its files read) before the writer is held
   const Exit exits[] = {
-      {"Global::ResetInstance", [] { Global::ResetInstance(); }},
+      {"the pause into the background", [] {
+         MainSceneManager scene;
+         scene.OnApplicationPause(true);
+       }},
       {"a switch of the file service", [this] { bf::FileSystem::Set(&fs); }},
       {"SaveWriter::Shutdown", [] { SaveWriter::Get().Shutdown(); }},
       {"SaveWriter::Flush", [] { SaveWriter::Get().Flush(); }},
+      {"Global::ResetInstance", [] { Global::ResetInstance(); }},
   };
   int32_t version = 0;
   for (const Exit& e : exits) {
@@ -272,6 +198,7 @@ TEST_F(SaveWriterTest, EveryWayOutReturnsOnlyOnceTheQueuedSavesLanded) {
     });
     EXPECT_EQ(onDiskAtReturn, version);
   }
+  bf::Device::Set(nullptr);
 }
 
 // A refusing disk is logged once however many queued saves it refuses, and once more when
