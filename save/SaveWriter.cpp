@@ -54,19 +54,23 @@ SaveWriter::Ticket SaveWriter::Queue(std::string mainPath, std::string backupPat
     return job;
   }
 #if BF_SAVE_THREAD
-  // A save of the same file that has not started yet takes these bytes instead: the file goes
-  // from what it holds now straight to the newest save, the backup getting what the main file
-  // held, a completed save. Not when this save depends on one queued behind that one: it
-  // would then run before the save it waits for.
-  for (const Ticket& queued : mQueue) {
-    if (queued->mainPath != job->mainPath) continue;
-    if (job->after && job->after->seq > queued->seq) break;
-    queued->backupPath = std::move(job->backupPath);
-    queued->bytes = std::move(job->bytes);
-    queued->schema = job->schema;
-    queued->makeFolder = queued->makeFolder || job->makeFolder;
-    queued->after = std::move(job->after);
-    return queued;
+  // The newest queued save of the same file, not started yet, takes these bytes instead: the
+  // file goes from what it holds now straight to the newest save, the backup getting what the
+  // main file held, a completed save. Not when this save follows one queued behind that one:
+  // it would then run before the save it waits for. (An older queued save of the same file
+  // never takes them: the newer one behind it would then overwrite them.)
+  Ticket* newest = nullptr;
+  for (Ticket& queued : mQueue) {
+    if (queued->mainPath == job->mainPath) newest = &queued;
+  }
+  if (newest && !(job->after && job->after->seq > (*newest)->seq)) {
+    Job& queued = **newest;
+    queued.backupPath = std::move(job->backupPath);
+    queued.bytes = std::move(job->bytes);
+    queued.schema = job->schema;
+    queued.makeFolder = queued.makeFolder || job->makeFolder;
+    queued.after = std::move(job->after);
+    return *newest;
   }
   mQueue.push_back(job);
   if (!mThread.joinable()) mThread = std::thread(&SaveWriter::ThreadMain, this);

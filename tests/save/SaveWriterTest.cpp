@@ -108,6 +108,20 @@ TEST_F(SaveWriterTest, AFollowingSaveWaitsForItsSaveAndIsSkippedWhenThatOneFails
   SaveWriter::Get().Flush();
   EXPECT_EQ(fs.writes, (std::vector<std::string>{Tmp(kA), Tmp(kB), Tmp(kA), Tmp(kB)}));
   EXPECT_EQ(VersionIn(fs.Files(), kB), 2);
+  // Two saves of b queued (the second follows a later save); a third of b goes into the newest,
+  // never into the older one, which would be overwritten by the one behind it.
+  fs.writes.clear();
+  fs.Hold();
+  Queue(kA, 4);
+  fs.WaitUntilHeld();
+  auto bOld = Queue(kB, 10);
+  auto bFollowing = Queue(kB, 11, Queue(kC, 1));
+  EXPECT_NE(bFollowing, bOld);
+  EXPECT_EQ(Queue(kB, 12), bFollowing);
+  fs.Release();
+  SaveWriter::Get().Flush();
+  EXPECT_EQ(VersionIn(fs.Files(), kB), 12);
+  EXPECT_EQ(VersionIn(fs.Files(), Bk(kB)), 10);
 
   fs.writes.clear();
   fs.refused = {Tmp(kA)};
@@ -117,8 +131,8 @@ TEST_F(SaveWriterTest, AFollowingSaveWaitsForItsSaveAndIsSkippedWhenThatOneFails
   EXPECT_FALSE(SaveWriter::Get().Wait(a3));
   EXPECT_FALSE(SaveWriter::Get().Wait(b3));
   EXPECT_EQ(fs.writes, (std::vector<std::string>{Tmp(kA)})) << "b3 is not even begun";
-  EXPECT_EQ(VersionIn(fs.Files(), kB), 2);
-  EXPECT_EQ(VersionIn(fs.Files(), Bk(kB)), 1);
+  EXPECT_EQ(VersionIn(fs.Files(), kB), 12);
+  EXPECT_EQ(VersionIn(fs.Files(), Bk(kB)), 10);
   bf::Log::SetStderr(true);
 }
 
