@@ -12,6 +12,7 @@
 namespace {
 
 TEST(FinishRun, ReturnsOnlyOnceTheQueuedSavesLanded) {
+  if (!BF_SAVE_THREAD) GTEST_SKIP() << "built without the save thread: nothing is ever queued";
   GateFileSystem fs;
   ScopedFileSystem scope{fs};
   bf::FakeDevice device;

@@ -68,6 +68,7 @@ class SaveWriterTest : public ::testing::Test {
 // The saves land in the order they were asked; a queued save of a file that has not started
 // takes the newer bytes, and the backup still gets a completed save (the one in the main file).
 TEST_F(SaveWriterTest, SavesLandInOrderAndAQueuedSaveTakesTheNewerBytes) {
+  if (!BF_SAVE_THREAD) GTEST_SKIP() << "built without the save thread: nothing is ever queued";
   fs.files[kA] = Bytes(0);
   fs.Hold();
   auto a1 = Queue(kA, 1);
@@ -96,6 +97,7 @@ TEST_F(SaveWriterTest, SavesLandInOrderAndAQueuedSaveTakesTheNewerBytes) {
 // A save that follows another (the record file after the player file) never runs before it,
 // not even by taking the place of an older queued save, and is skipped when that one fails.
 TEST_F(SaveWriterTest, AFollowingSaveWaitsForItsSaveAndIsSkippedWhenThatOneFails) {
+  if (!BF_SAVE_THREAD) GTEST_SKIP() << "built without the save thread: nothing is ever queued";
   fs.files[kB] = Bytes(0);
   fs.Hold();
   auto a1 = Queue(kA, 1);
@@ -139,6 +141,7 @@ TEST_F(SaveWriterTest, AFollowingSaveWaitsForItsSaveAndIsSkippedWhenThatOneFails
 // Every reader of the save files waits for the queued saves: a file that so far exists only in
 // the queue is found, with the queued bytes.
 TEST_F(SaveWriterTest, EveryReadOfTheSaveFilesSeesTheQueuedSaves) {
+  if (!BF_SAVE_THREAD) GTEST_SKIP() << "built without the save thread: nothing is ever queued";
   bf::FakeDevice device;
   device.SetDataFolder("/data");
   bf::Device::Set(&device);
@@ -179,6 +182,7 @@ TEST_F(SaveWriterTest, EveryReadOfTheSaveFilesSeesTheQueuedSaves) {
 
 // Every way out waits for the queued saves: when the call returns, the file is on the disk.
 TEST_F(SaveWriterTest, EveryWayOutReturnsOnlyOnceTheQueuedSavesLanded) {
+  if (!BF_SAVE_THREAD) GTEST_SKIP() << "built without the save thread: nothing is ever queued";
   struct Exit {
     const char* what;
     std::function<void()> leave;
@@ -282,7 +286,9 @@ TEST_F(SaveWriterTest, TheSynchronousModeLeavesTheSameFiles) {
   EXPECT_TRUE(synchronous.doneAtOnce);
   EXPECT_EQ(synchronous.hookThreads, (std::set<std::thread::id>{std::this_thread::get_id()}));
   ASSERT_EQ(threaded.hookThreads.size(), 1u);
-  EXPECT_NE(*threaded.hookThreads.begin(), std::this_thread::get_id()) << "the hook runs where the work ran";
+  if (BF_SAVE_THREAD) {
+    EXPECT_NE(*threaded.hookThreads.begin(), std::this_thread::get_id()) << "the hook runs where the work ran";
+  }
 }
 
 }  // namespace
