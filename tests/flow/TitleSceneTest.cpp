@@ -126,6 +126,7 @@ TEST_F(Title, TheListShowsEverySavedSlotThenOneEmptySlot) {
       engine.LoadScene("PreTitleScene");
       runner.RunFrames(1);
     }
+    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     Global::ResetInstance();
     ResetAds();
@@ -270,6 +271,7 @@ TEST_F(Title, ANewGameGoesThroughTheJobChoice) {
       engine.LoadScene("PreTitleScene");
       runner.RunFrames(1);
     }
+    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     Global::ResetInstance();
     if (c.saved0) Save(0, JobId::MONK, 30, 40);
@@ -443,6 +445,7 @@ TEST_F(Title, EveryTextFitsItsBoxInBothLanguages) {
       engine.LoadScene("PreTitleScene");
       runner.RunFrames(1);
     }
+    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     Global::ResetInstance();
     ResetAds();
@@ -483,6 +486,7 @@ TEST_F(Title, PicturesOfTheTitle) {
       engine.LoadScene("PreTitleScene");
       runner.RunFrames(1);
     }
+    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     Global::ResetInstance();
     ResetAds();
