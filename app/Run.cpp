@@ -18,6 +18,7 @@
 #include "data/JobId.h"
 #include "data/JobParamMaster.h"
 #include "save/SaveTool.h"
+#include "save/SaveWriter.h"
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/Monkey.h"
 #include "battle/RandomManager.h"
@@ -87,6 +88,8 @@ bool StartGame(const Options& opt, bf::Engine& engine) {
 
 void FinishRun(bf::Engine& engine) {
   engine.NotifyPause(true);
+  // Every queued save is on the disk before the game says it closed.
+  SaveWriter::Get().Flush();
   bf::Log::Line("brambleflit: closed");
 }
 

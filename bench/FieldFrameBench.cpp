@@ -20,6 +20,7 @@
 #include "battle/HeroStatusData.h"
 #include "save/Global.h"
 #include "save/SaveTool.h"
+#include "save/SaveWriter.h"
 #include "services/AudioManager.h"
 
 namespace {
@@ -149,15 +150,24 @@ BENCHMARK(BM_FieldFrameUpdateAndDraw)->Arg(23)->Unit(benchmark::kMicrosecond);
 namespace {
 
 // The worst frame around the saves: a weak hero on a deep floor falls again and again; the frame
-// of each fall's return to the camp writes the player, system and record files (temporary file,
-// fsync, rotation into main and backup) on the game thread, into a real folder. The figure that
-// matters is the slowest frame against the 16.7 ms a frame has.
+// of each fall's return to the camp saves the player, system and record files into a real
+// folder. The game thread encodes the three records and queues them (save_frame_ms, and
+// worst_frame_ms over every frame around it, against the 16.7 ms a frame has); the save
+// writer's thread does the file work (temporary file, fsync, rotation, folder fsync) while the
+// game goes on: writer_ms runs from the start of the save frame to the third file landed.
 void BM_SaveFrameWorst(benchmark::State& state) {
   FightBed bed(23);
   bed.engine.drawEveryFrame = false;
   PlayerSaveData& p = *Global::Instance().GetPlayerSD();
   HeroStatusData& hero = Global::Instance().GetShareData().mHeroStatusData;
-  double worstMs = 0, saveFramesMs = 0;
+  using Clock = std::chrono::steady_clock;
+  std::atomic<int> landed{0};
+  std::atomic<Clock::rep> lastLanded{0};
+  SaveWriter::Get().SetCompletedHook([&](const std::string&, bool) {
+    lastLanded = Clock::now().time_since_epoch().count();
+    landed.fetch_add(1);
+  });
+  double worstMs = 0, saveFramesMs = 0, writerMs = 0, worstWriterMs = 0;
   int returns = 0;
   for (auto _ : state) {
     // Back in play, then weak again on the deep floor, walking into the row.
@@ -169,21 +179,42 @@ void BM_SaveFrameWorst(benchmark::State& state) {
     bed.runner.Step();
     bed.engine.SetKeyHeld(bf::Key::Right, true);
     p.mCoinNum = 100;
+    SaveWriter::Get().Flush();
+    const int landedBefore = landed.load();
     bool saved = false;
+    Clock::time_point saveStart;
     for (int frame = 0; frame < 60 * 60 && !saved; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
+      const auto start = Clock::now();
       bed.runner.Step();
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       worstMs = std::max(worstMs, ms);
       if (bed.Scene().mGameState.GetState() == GameStateManager::WARP_START_POINT) {
         saved = true;
+        saveStart = start;
         saveFramesMs += ms;
         ++returns;
       }
     }
+    // The game goes on while the writer works; those frames count for the worst one too.
+    for (int frame = 0; saved && frame < 600 && landed.load() < landedBefore + 3; ++frame) {
+      const auto start = Clock::now();
+      bed.runner.Step();
+      worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    SaveWriter::Get().Flush();
+    if (saved) {
+      const double ms =
+          std::chrono::duration<double, std::milli>(Clock::time_point(Clock::duration(lastLanded.load())) - saveStart)
+              .count();
+      writerMs += ms;
+      worstWriterMs = std::max(worstWriterMs, ms);
+    }
   }
+  SaveWriter::Get().SetCompletedHook(nullptr);
   state.counters["worst_frame_ms"] = worstMs;
   state.counters["save_frame_ms"] = returns > 0 ? saveFramesMs / returns : 0;
+  state.counters["writer_ms"] = returns > 0 ? writerMs / returns : 0;
+  state.counters["worst_writer_ms"] = worstWriterMs;
   state.counters["returns"] = returns;
 }
 BENCHMARK(BM_SaveFrameWorst)->Iterations(20)->Unit(benchmark::kMillisecond);

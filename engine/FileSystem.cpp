@@ -1,6 +1,7 @@
 #include "engine/FileSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include <fcntl.h>
@@ -19,7 +20,8 @@
 
 namespace bf {
 namespace {
-FileSystem* gOverride = nullptr;
+std::atomic<FileSystem*> gOverride{nullptr};
+std::atomic<void (*)()> gSwitchHook{nullptr};
 
 // Flushes the folder entry so that a rename survives a power loss.
 void SyncParentDir(const std::string& path) {
@@ -34,7 +36,8 @@ void SyncParentDir(const std::string& path) {
 // Test hook for the kill test (scripts/killtest.sh): BF_SLOW_SAVE_MS=N makes every write wait
 // N milliseconds after the bytes are written, again after they are flushed, and before every
 // rename, so a kill lands inside a save often enough to prove that no step loses the last good
-// file. Unset (the normal case) it costs one environment look-up per process.
+// file. The saves' file work runs on the save writer's thread, so it is that thread that
+// waits, not the game. Unset (the normal case) it costs one environment look-up per process.
 void SlowSaveStep() {
   static const long ms = [] {
     const char* v = std::getenv("BF_SLOW_SAVE_MS");
@@ -47,26 +50,33 @@ void SlowSaveStep() {
 // A full or read-only disk refuses every change until it is fixed; the game saves often, so
 // only the first refusal is logged, and the first change that works again says so. Only a
 // new file or a rename proves the folder takes changes again: a read-only folder still lets
-// an existing file (a temporary save left by a crash) be rewritten.
-bool gWritesFailing = false;
+// an existing file (a temporary save left by a crash) be rewritten. The saves write from the
+// save writer's thread and the screenshots from the game's: the flag is atomic, and the one
+// change of state (failing to working or back) is the one that logs.
+std::atomic<bool> gWritesFailing{false};
 
 void ChangeWorked(const std::string& path) {
-  if (gWritesFailing) Log::Line("file: writing works again (" + path + ")");
-  gWritesFailing = false;
+  if (gWritesFailing.exchange(false)) Log::Line("file: writing works again (" + path + ")");
 }
 
 void LogRefusal(const std::string& text) {
-  if (!gWritesFailing) Log::Line(text + " (refused writes after this one are not logged)");
-  gWritesFailing = true;
+  if (!gWritesFailing.exchange(true)) Log::Line(text + " (refused writes after this one are not logged)");
 }
 }  // namespace
 
 FileSystem& FileSystem::Get() {
-  static DiskFileSystem disk;
-  return gOverride ? *gOverride : disk;
+  // Never destroyed: the save writer may still write through it while the process exits.
+  static DiskFileSystem& disk = *new DiskFileSystem();
+  FileSystem* over = gOverride.load();
+  return over ? *over : disk;
 }
 
-void FileSystem::Set(FileSystem* fs) { gOverride = fs; }
+void FileSystem::Set(FileSystem* fs) {
+  if (auto hook = gSwitchHook.load()) hook();
+  gOverride.store(fs);
+}
+
+void FileSystem::SetSwitchHook(void (*hook)()) { gSwitchHook.store(hook); }
 
 bool DiskFileSystem::Exists(const std::string& path) {
   struct stat st;

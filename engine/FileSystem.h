@@ -29,11 +29,16 @@ class FileSystem {
 
   // The service in use (the real disk unless a test installed another one).
   static FileSystem& Get();
-  // Installs a replacement; nullptr restores the real disk. The caller keeps ownership.
+  // Installs a replacement; nullptr restores the real disk. The caller keeps ownership. Work
+  // that uses the service from another thread (the save writer) is finished first, on the
+  // service it began with, through the switch hook.
   static void Set(FileSystem* fs);
+  // Called by Set before every switch; set once by the save writer.
+  static void SetSwitchHook(void (*hook)());
 };
 
-// The real disk (POSIX).
+// The real disk (POSIX). Safe to use from several threads at once (the game's and the save
+// writer's).
 class DiskFileSystem : public FileSystem {
  public:
   bool Exists(const std::string& path) override;

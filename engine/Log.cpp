@@ -14,8 +14,9 @@ struct LogState {
   int nextId = 1;
   std::map<int, Log::Sink> sinks;
 };
+// Never destroyed: the save writer may still log while the process exits.
 LogState& State() {
-  static LogState s;
+  static LogState& s = *new LogState();
   return s;
 }
 }  // namespace

@@ -116,7 +116,7 @@ void DataSelectButton::AdCallback(bool showComplete) {
   Global& g = Global::Instance();
   SystemSaveData& system = g.GetSystemSD();
   system.mMaxSaveNum += 1;
-  g.SaveSystemSD();
+  g.QueueSystemSD();
   const bool eng = g.IsEnglish();
   if (BF_DATA->mTextObject) BF_DATA->mTextObject->position.x = kUnlockedTextX;
   BF_DATA->SetColor(kNewText);

@@ -56,8 +56,8 @@ void GameStateManager::MoveStartPoint() {
     player->mPrevEnterDir = 0;
   }
   system.mTotalRevivalNum += 1;
-  g.SaveSystemSD();
-  g.SavePlayerSD();
+  g.QueueSystemSD();
+  g.QueuePlayerSD();
   share.mPlayerDataSaveReserveFlg = false;
   ChangeState(WARP_START_POINT);
 }

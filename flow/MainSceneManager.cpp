@@ -54,10 +54,12 @@ void MainSceneManager::SubUpdateBySec() {
 void MainSceneManager::SubOnPauseAction() {
   Global& g = Global::Instance();
   if (g.GetShareData().mPlayerDataSaveReserveFlg) {
-    g.SaveSystemSD();
-    g.SavePlayerSD();
+    g.QueueSystemSD();
+    g.QueuePlayerSD();
     g.GetShareData().mPlayerDataSaveReserveFlg = false;
   }
+  // A game sent to the background may be ended without another word: the files land now.
+  SaveWriter::Get().Flush();
 }
 
 void MainSceneManager::SubBackKeyAction() {
@@ -66,8 +68,8 @@ void MainSceneManager::SubBackKeyAction() {
 
 void MainSceneManager::BtnGoTitle() {
   Global& g = Global::Instance();
-  g.SavePlayerSD();
-  g.SaveSystemSD();
+  g.QueuePlayerSD();
+  g.QueueSystemSD();
   g.GetShareData().mPlayerDataSaveReserveFlg = false;
   bf::Engine::Get().LoadScene("TitleScene");
 }

@@ -187,7 +187,7 @@ void TitleSceneManager::BtnContinue() {
   g.LoadPlayerSD(mSelectDataIndex);
   const int32_t job = g.GetPlayerSD() ? g.GetPlayerSD()->mJobId : 0;
   if (job >= 1 && job <= 20) {
-    g.SaveSystemSD();
+    g.QueueSystemSD();
     bf::Log::Line("title: continue slot " + std::to_string(mSelectDataIndex));
     if (bf::Engine::Exists()) bf::Engine::Get().LoadScene(MAIN_SCENE);
   } else if (JOB_SELECT_BOARD) {

@@ -346,8 +346,8 @@ void JobSelectBoard::StartGame() {
   // The very first game (slot 0, nothing cleared yet) goes through the tutorial: seed 0.
   if (system.mTotalClearNum == 0 && system.mCurrentSaveIndex == 0) player->mRandomSeed = 0;
   g.GetShareData().mHeroStatusData.InitHeroStatusData(player, g.GetRecordSD());
-  g.SavePlayerSD();
-  g.SaveSystemSD();
+  g.QueuePlayerSD();
+  g.QueueSystemSD();
   Play(SoundId::JINGLE_LEVELUP);
   std::string scene = player->mRandomSeed != 0 ? MAIN_SCENE : TUTORIAL_SCENE;
   mStartedSceneName = scene;

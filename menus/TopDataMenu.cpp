@@ -53,8 +53,8 @@ void TopDataMenu::BtnRecord() {
   ShareData& share = g.GetShareData();
   if (share.mPlayerDataSaveReserveFlg) {
     // Saving the player record also writes the record file the page reads.
-    g.SaveSystemSD();
-    g.SavePlayerSD();
+    g.QueueSystemSD();
+    g.QueuePlayerSD();
     share.mPlayerDataSaveReserveFlg = false;
   }
   Play(SoundId::SE_MENU_OPEN);

@@ -1,5 +1,7 @@
 #include "menus/TopMenuManager.h"
 
+#include <charconv>
+
 #include "battle/MonsterStatusData.h"
 #include "battle/field/ObjShelf.h"
 #include "data/SoundId.h"
@@ -47,7 +49,13 @@ T* Ensure(T*& field, std::unique_ptr<T>& store) {
 }
 }  // namespace
 
-TopMenuManager::TopMenuManager() : mOwned(std::make_unique<Owned>()) {}
+// The longest request is a monster's name after "OpenMonsterInfoMenu ".
+constexpr size_t kRequestRoom = 96;
+
+TopMenuManager::TopMenuManager() : mOwned(std::make_unique<Owned>()) {
+  mLastRequest.reserve(kRequestRoom);
+  mNoteLine.reserve(kRequestRoom + 8);
+}
 TopMenuManager::~TopMenuManager() = default;
 
 void TopMenuManager::Build(bf::Node* parent, const bf::Node* glyph, bf::Node* bottomGroup) {
@@ -90,9 +98,20 @@ std::array<TopMenuBase*, 10> TopMenuManager::AllMenus() const {
           TM_GIVE_UP,      TM_GO_TITLE, TM_KING_MSG_MENU, TM_DATA_MENU,  TM_WARP_MENU};
 }
 
-void TopMenuManager::Note(const std::string& what) {
-  mLastRequest = what;
-  bf::Log::Line("menus: " + what);
+void TopMenuManager::Remember(std::string_view what, std::string_view arg1, std::string_view arg2) {
+  mLastRequest.assign(what);
+  for (std::string_view arg : {arg1, arg2}) {
+    if (arg.empty()) continue;
+    mLastRequest += ' ';
+    mLastRequest += arg;
+  }
+}
+
+void TopMenuManager::Note(std::string_view what, std::string_view arg1, std::string_view arg2) {
+  Remember(what, arg1, arg2);
+  mNoteLine.assign("menus: ");
+  mNoteLine += mLastRequest;
+  bf::Log::Line(mNoteLine);
 }
 
 // ---- The fold --------------------------------------------------------------------------------
@@ -179,14 +198,14 @@ void TopMenuManager::CloseMenuAndList() {
 }
 
 void TopMenuManager::CloseMenuByMoveFloor() {
-  mLastRequest = "CloseMenuByMoveFloor";
+  Remember("CloseMenuByMoveFloor");
   TopMenuBase* m = mCurrentTopMenu;
   if (!m) return;
   if (m == TM_MONSTER_INFO || m == TM_KING_MSG_MENU || m == TM_WARP_MENU || m == TM_SHOP) ChangeMenu(nullptr);
 }
 
 void TopMenuManager::OpenStatusPointMenu(bool levelUp) {
-  Note(std::string("OpenStatusPointMenu ") + (levelUp ? "true" : "false"));
+  Note("OpenStatusPointMenu", levelUp ? "true" : "false");
   if (!TM_STATUS_POINT) return;
   TM_STATUS_POINT->SetLevelUpScreen(levelUp);
   ChangeMenu(TM_STATUS_POINT);
@@ -217,8 +236,9 @@ void TopMenuManager::OpenGoTitleMenu() { ChangeMenu(TM_GO_TITLE); }
 void TopMenuManager::OpenWarpMenu() { ChangeMenu(TM_WARP_MENU); }
 
 void TopMenuManager::OpenKingRespawnSerifMessageMenu(bool deathFlg, int32_t donateCoin) {
-  Note(std::string("OpenKingRespawnSerifMessageMenu ") + (deathFlg ? "true " : "false ") +
-       std::to_string(donateCoin));
+  char coins[16];
+  const auto end = std::to_chars(coins, coins + sizeof coins, donateCoin).ptr;
+  Note("OpenKingRespawnSerifMessageMenu", deathFlg ? "true" : "false", std::string_view(coins, end - coins));
   if (!TM_KING_MSG_MENU) return;
   TM_KING_MSG_MENU->InitKingRespawnMessage(deathFlg, donateCoin);
   ChangeMenu(TM_KING_MSG_MENU);
@@ -233,7 +253,7 @@ void TopMenuManager::OpenKingJobChangedSerifMessageMenu() {
 void TopMenuManager::OpenMonsterInfoMenu(const MonsterStatusData& status) {
   if (mCurrentTopMenu) return;
   if (TOP_MENU_LIST_BOARD && TOP_MENU_LIST_BOARD->IsOpenTopMenuListBoard()) return;
-  mLastRequest = "OpenMonsterInfoMenu " + status.mMonsterParam.GetName(true);
+  Remember("OpenMonsterInfoMenu", status.mMonsterParam.GetName(true));
   if (!TM_MONSTER_INFO) return;
   TM_MONSTER_INFO->InitMonsterInfoMenu(status);
   ChangeMenu(TM_MONSTER_INFO);
@@ -244,7 +264,7 @@ void TopMenuManager::UpdateMonsterNowHp(const MonsterStatusData& status) {
 }
 
 void TopMenuManager::CloseMonsterInfoMenu() {
-  mLastRequest = "CloseMonsterInfoMenu";
+  Remember("CloseMonsterInfoMenu");
   if (IsOpenMonsterInfoMenu()) CloseMenu();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "menus/HelpWindow.h"
 #include "menus/OptionWindow.h"
@@ -139,9 +140,15 @@ class TopMenuManager {
   std::string mLastRequest;
 
  protected:
-  void Note(const std::string& what);
+  // Remembers a request (its name and up to two words after it) and logs it. The text is built
+  // in room kept for it, so a request in a steady frame allocates nothing.
+  void Note(std::string_view what, std::string_view arg1 = {}, std::string_view arg2 = {});
+  // The same without the log line.
+  void Remember(std::string_view what, std::string_view arg1 = {}, std::string_view arg2 = {});
 
  private:
+  // The log line of the last request ("menus: " and the request), in room kept for it.
+  std::string mNoteLine;
   void ChangeMenu(TopMenuBase* nextMenu);
   void UpdateMenuAction();
   void HideAllMenus();

@@ -1,7 +1,5 @@
 #include "save/Global.h"
 
-#include <filesystem>
-
 #include "data/GameConst.h"
 #include "data/JobId.h"
 #include "data/JobParamMaster.h"
@@ -20,16 +18,17 @@ void Replace(std::string& s, std::string_view key, std::string_view value) {
   if (at != std::string::npos) s.replace(at, key.size(), value);
 }
 
-// Makes sure the data folder exists before a save goes into it.
-void PrepareFolder(const std::string& path) {
-  std::string dir = std::filesystem::path(path).parent_path().string();
-  if (!dir.empty()) bf::FileSystem::Get().MakeDirs(dir);
+// Encodes the record now and queues its file work; the writer makes the data folder first.
+template <class T>
+SaveWriter::Ticket QueueWithBackup(const std::string& mainPath, const std::string& backupPath, T& record,
+                                   SaveWriter::Ticket after = nullptr) {
+  return SaveWriter::Get().Queue(mainPath, backupPath, SaveFormat::Write(record), SaveSchema::Of<T>(), true,
+                                 std::move(after));
 }
 
 template <class T>
 bool SaveWithBackup(const std::string& mainPath, const std::string& backupPath, T& record) {
-  PrepareFolder(mainPath);
-  return SaveFile::Save(mainPath, backupPath, record);
+  return SaveWriter::Get().Wait(QueueWithBackup(mainPath, backupPath, record));
 }
 
 }  // namespace
@@ -39,7 +38,10 @@ Global& Global::Instance() {
   return *mInstance;
 }
 
-void Global::ResetInstance() { mInstance.reset(); }
+void Global::ResetInstance() {
+  SaveWriter::Get().Flush();
+  mInstance.reset();
+}
 
 std::string Global::MakeSavePath(std::string_view slot, std::string_view kind, std::string_view suffix) {
   std::string name(SAVE_PATH_FMT);
@@ -66,6 +68,10 @@ Global::Global() {
     mSystemSaveData->InitSystemSaveData();
     mSystemSaveData->mPlayerName = std::string(mEnglishFlg ? "Player" : "ふわとこゆうしゃ");
   }
+
+  // The table of kills at its full size now, so the first kill of a floor writes into it
+  // instead of making it.
+  mSystemSaveData->CheckKillNumArray();
 
   if (mSystemSaveData->mLanguage == 1) {
     mEnglishFlg = true;
@@ -94,9 +100,21 @@ bool Global::SaveSystemSD() { return SaveWithBackup(mSystemSavePath, mSystemSave
 
 bool Global::SaveRecordSD() { return SaveWithBackup(mRecordSavePath, mRecordSaveBkPath, *mRecordSaveData); }
 
+void Global::QueueSystemSD() { QueueWithBackup(mSystemSavePath, mSystemSaveBkPath, *mSystemSaveData); }
+
+void Global::QueueRecordSD() { QueueWithBackup(mRecordSavePath, mRecordSaveBkPath, *mRecordSaveData); }
+
 void Global::LoadPlayerSD(int32_t saveIndex) {
   if (saveIndex < 0 || saveIndex >= GameConst::MAX_SAVE_DATA_NUM) return;
   mSystemSaveData->mCurrentSaveIndex = saveIndex;
+  // A queued player save that failed had its record update in memory already; the record file
+  // was left as it was (its save was skipped) and matches the player files: take it back.
+  SaveWriter::Get().Flush();
+  if (mLastPlayerSave && !SaveWriter::Get().Wait(mLastPlayerSave)) {
+    auto record = std::make_unique<RecordSaveData>();
+    if (SaveFile::LoadWithBackup(mRecordSavePath, mRecordSaveBkPath, *record)) *mRecordSaveData = std::move(*record);
+  }
+  mLastPlayerSave.reset();
   const std::string slot = std::to_string(saveIndex);
   mPlayerSavePath = MakeSavePath(slot, "player", "");
   mPlayerSaveBkPath = MakeSavePath(slot, "player", BACKUP_SUFFIX);
@@ -115,10 +133,21 @@ bool Global::SavePlayerSD() {
   mPlayerSaveData->SyncHeroStatusData(mShareData->mHeroStatusData);
   if (!SaveWithBackup(mPlayerSavePath, mPlayerSaveBkPath, *mPlayerSaveData)) return false;
   mRecordSaveData->UpdateRecordSaveData(mSystemSaveData->mCurrentSaveIndex, *mPlayerSaveData);
+  mLastPlayerSave.reset();
   return SaveRecordSD();
 }
 
+void Global::QueuePlayerSD() {
+  if (mPlayerSavePath.empty() || mPlayerSaveBkPath.empty() || !mPlayerSaveData) return;
+  mPlayerSaveData->SyncHeroStatusData(mShareData->mHeroStatusData);
+  SaveWriter::Ticket player = QueueWithBackup(mPlayerSavePath, mPlayerSaveBkPath, *mPlayerSaveData);
+  mRecordSaveData->UpdateRecordSaveData(mSystemSaveData->mCurrentSaveIndex, *mPlayerSaveData);
+  QueueWithBackup(mRecordSavePath, mRecordSaveBkPath, *mRecordSaveData, player);
+  mLastPlayerSave = std::move(player);
+}
+
 bool Global::IsExistPlayerSD(int32_t saveIndex) {
+  SaveWriter::Get().Flush();
   const std::string slot = std::to_string(saveIndex);
   bf::FileSystem& fs = bf::FileSystem::Get();
   return fs.Exists(MakeSavePath(slot, "player", "")) || fs.Exists(MakeSavePath(slot, "player", BACKUP_SUFFIX));
@@ -131,7 +160,7 @@ void Global::ResistClearData() {
   const int32_t jobChangeNum = player.mJobChangeNum;
   if (mSystemSaveData->mTotalClearNum == 0) player.mJobChangeNum = 0;
   mSystemSaveData->mTotalClearNum += 1;
-  SavePlayerSD();
-  SaveSystemSD();
+  QueuePlayerSD();
+  QueueSystemSD();
   player.mJobChangeNum = jobChangeNum;
 }

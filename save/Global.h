@@ -5,7 +5,9 @@
 // Every save file has a backup. Loading takes the main file, else the backup, else fresh
 // defaults. Saving writes the new file under a temporary name first and only then turns the
 // previous file into the backup (see save/SaveFile.h), so a crash or a full disk never costs
-// more than the save in progress.
+// more than the save in progress. The game's own saves are queued: the record is encoded at
+// once and the file work runs on the save writer's thread (save/SaveWriter.h); the Save...
+// calls wait for the outcome instead, for callers that need it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "save/PlayerSaveData.h"
 #include "save/RecordSaveData.h"
+#include "save/SaveWriter.h"
 #include "save/ShareData.h"
 #include "save/SystemSaveData.h"
 
@@ -25,7 +28,8 @@ class Global {
 
   // The singleton, constructed (loading the system and record files) on first use.
   static Global& Instance();
-  // Forgets the singleton; the next Instance() constructs a new one.
+  // Waits for the queued saves, then forgets the singleton; the next Instance() constructs a
+  // new one.
   static void ResetInstance();
 
   // Full path of a save file: data folder + SAVE_PATH_FMT filled with the three arguments.
@@ -40,18 +44,28 @@ class Global {
   // Null until a slot has been loaded.
   PlayerSaveData* GetPlayerSD() { return mPlayerSaveData.get(); }
 
-  // Write the system or the record file with its backup. False (logged) when the save failed;
-  // the game goes on with the data in memory.
+  // Write the system or the record file with its backup and wait for it. False (logged) when
+  // the save failed; the game goes on with the data in memory.
   bool SaveSystemSD();
   bool SaveRecordSD();
+  // The same, queued: the record as it is now is written while the game goes on.
+  void QueueSystemSD();
+  void QueueRecordSD();
   // Makes slot saveIndex (0 to 19) the current slot and loads its player record (main file,
   // else backup, else a fresh record for the job ZERO); then derives the hero's live status.
   // An index outside 0 to 19 changes nothing.
   void LoadPlayerSD(int32_t saveIndex);
   // Copies the hero's live status into the player record, writes the player file, then
-  // updates and writes the record file. Does nothing before a slot is loaded.
+  // updates and writes the record file, waiting for both. A failed player save leaves the
+  // record, in memory and on the disk, as it was. Does nothing before a slot is loaded.
   bool SavePlayerSD();
-  // True when slot saveIndex has a player file or a player backup file.
+  // The same, queued: the record file's save follows the player file's and is skipped when that
+  // one fails. The record in memory is updated at once (the game goes on with the data in
+  // memory); should the player save have failed, the next slot load takes the record back from
+  // its file, which matches the player files on the disk.
+  void QueuePlayerSD();
+  // True when slot saveIndex has a player file or a player backup file (once the queued saves
+  // are done).
   bool IsExistPlayerSD(int32_t saveIndex);
   // Records the first clear of the current run: the clear time, the clear count, and both
   // saves (the first clear of the installation credited to the current job).
@@ -84,4 +98,6 @@ class Global {
   std::unique_ptr<SystemSaveData> mSystemSaveData;
   std::unique_ptr<RecordSaveData> mRecordSaveData;
   std::unique_ptr<PlayerSaveData> mPlayerSaveData;
+  // The last queued player save, whose record update went into memory before its outcome.
+  SaveWriter::Ticket mLastPlayerSave;
 };

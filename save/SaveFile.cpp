@@ -1,7 +1,10 @@
 #include "save/SaveFile.h"
 
+#include <atomic>
+
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "save/SaveWriter.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ FileState DecodeFile(const std::string& path, const SaveSchema& schema, SaveObje
 }  // namespace
 
 bool SaveFile::LoadObject(const std::string& path, const SaveSchema& schema, SaveObject& out) {
+  SaveWriter::Get().Flush();
   if (!bf::FileSystem::Get().Exists(path)) return false;
   std::string why;
   if (DecodeFile(path, schema, out, why) != FileState::GOOD) {
@@ -82,20 +86,25 @@ bool TrySave(const std::string& mainPath, const std::string& backupPath, std::sp
 
 // A full or read-only disk refuses every save until it is fixed: only the first refusal is
 // logged (the game saves at every camp visit, and the log may sit on the same disk), and the
-// first save that works again says so.
-bool gSavesFailing = false;
+// first save that works again says so. Saves run on the writer's thread; the flag is atomic
+// so that a save run synchronously elsewhere (the writer's synchronous mode) reads it soundly.
+std::atomic<bool> gSavesFailing{false};
 
 }  // namespace
 
 bool SaveFile::SaveBytes(const std::string& mainPath, const std::string& backupPath,
                          std::span<const uint8_t> bytes, const SaveSchema& schema) {
+  SaveWriter& writer = SaveWriter::Get();
+  return writer.Wait(writer.Queue(mainPath, backupPath, std::vector<uint8_t>(bytes.begin(), bytes.end()), schema));
+}
+
+bool SaveFile::WriteBytes(const std::string& mainPath, const std::string& backupPath,
+                          std::span<const uint8_t> bytes, const SaveSchema& schema) {
   std::string why;
   if (!TrySave(mainPath, backupPath, bytes, schema, why)) {
-    if (!gSavesFailing) bf::Log::Line("save: " + why + " (saves that fail after this one are not logged)");
-    gSavesFailing = true;
+    if (!gSavesFailing.exchange(true)) bf::Log::Line("save: " + why + " (saves that fail after this one are not logged)");
     return false;
   }
-  if (gSavesFailing) bf::Log::Line("save: saving works again (" + mainPath + ")");
-  gSavesFailing = false;
+  if (gSavesFailing.exchange(false)) bf::Log::Line("save: saving works again (" + mainPath + ")");
   return true;
 }

@@ -339,15 +339,17 @@ struct ReadFieldVisitor {
 
 }  // namespace save_detail
 
+// Never destroyed: a save still queued on the writer at the process exit decodes the previous
+// main file with it after the statics of the exit have begun to go.
 template <class T>
 const SaveSchema& SaveSchema::Of() {
-  static const SaveSchema schema = [] {
-    SaveSchema s;
-    s.className = T::kClassName;
+  static const SaveSchema& schema = *[] {
+    auto* s = new SaveSchema();
+    s->className = T::kClassName;
     T probe{};
-    save_detail::SchemaVisitor v{s};
+    save_detail::SchemaVisitor v{*s};
     probe.VisitFields(v);
-    s.BuildStreamHead();
+    s->BuildStreamHead();
     return s;
   }();
   return schema;

@@ -99,6 +99,7 @@ bool ValidSlot(int32_t slot, std::ostream& err) {
 }  // namespace
 
 int DumpSaveFile(const std::string& path, std::ostream& out, std::ostream& err) {
+  SaveWriter::Get().Flush();
   bf::FileSystem& fs = bf::FileSystem::Get();
   if (!fs.Exists(path)) {
     err << "cannot read " << path << ": no such file\n";

@@ -96,6 +96,9 @@ class SystemSaveData {
   void AddWeaponBuyNum(WeaponId::ID id);
   int32_t GetShieldBuyNum(ShieldId::ID id) const;
   void AddShieldBuyNum(ShieldId::ID id);
+  // Gives the table of kills an entry for every monster (a missing or short table grows with
+  // zeros). The game calls it when the record is made or loaded, so that no kill has to.
+  void CheckKillNumArray();
 
   // Display options (each member toggles between 0 and 1).
   bool IsDisplayBattleMonsterInfo() const { return mOptMonsterInfo == 0; }
@@ -104,7 +107,6 @@ class SystemSaveData {
   bool IsDisplayShake() const { return mOptDisplayEffect == 0; }
 
  private:
-  void CheckKillNumArray();
   void CheckWeaponBuyNumArray();
   void CheckShieldBuyNumArray();
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release configuration and runs every benchmark in one go, then prints one table:
 #   scripts/bench.sh [START_UP_RUNS]        (default 41 runs of each start-up program)
-# - bf_bench: the field, busy-screen, main-scene and save cases (Google Benchmark, medians of 5);
+# - bf_bench: the field, busy-screen, main-scene and save cases (Google Benchmark, medians of 5;
+#   the save frame once, with the game thread's and the save writer's figures);
 # - autoplay: wall time of 60 in-game minutes of the automatic player (seed 1);
 # - start-up: process start to first presented frame, timed from outside: the game's window run
 #   `brambleflit --frames 1` (the splash) against tools/sdlbare (a window, a renderer and one
@@ -24,6 +25,8 @@ echo "running bf_bench ..." >&2
 save_frame=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i ~ /save_frame_ms/) c = i}
   NR == 2 && c {printf "%.1f", $c}' "$work/saveframe.csv")
 worst_frame=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i ~ /worst_frame_ms/) c = i}
+  NR == 2 && c {printf "%.1f", $c}' "$work/saveframe.csv")
+writer=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i ~ /"writer_ms"/) c = i}
   NR == 2 && c {printf "%.1f", $c}' "$work/saveframe.csv")
 
 echo "running autoplay (60 in-game minutes) ..." >&2
@@ -66,8 +69,9 @@ game=$(median_ms "$work/game.txt")
   # bf_bench's CSV: name,iterations,real_time,cpu_time,time_unit,...; the _median rows.
   grep '_median"' "$work/bench.csv" | tr -d '"' |
     awk -F, '{n = $1; sub(/_median$/, "", n); printf "%-44s %12.1f  %s (real)\n", n, $3, $5}'
-  printf '%-44s %12s  ms (wall)\n' "frame of a return to the camp (3 saves)" "${save_frame:-nan}"
+  printf '%-44s %12s  ms (wall)\n' "frame of a return to the camp (3 saves queued)" "${save_frame:-nan}"
   printf '%-44s %12s  ms (wall)\n' "worst frame around those saves" "${worst_frame:-nan}"
+  printf '%-44s %12s  ms (wall)\n' "save writer: the 3 files on the disk" "${writer:-nan}"
   printf '%-44s %12.2f  s (wall)\n' "autoplay 60 in-game minutes (KNIGHT, seed 1)" "${autoplay:-nan}"
   printf '%-44s %12s  ms (wall)\n' "start-up: sdlbare (window + one frame)" "$bare"
   printf '%-44s %12s  ms (wall)\n' "start-up: brambleflit --frames 1" "$game"

@@ -4,7 +4,8 @@
 # Every round the automatic player plays slot 0 on a real temporary data folder (the first
 # round a new KNIGHT game, then --continue 0) and is killed with SIGKILL at a random moment.
 # BF_SLOW_SAVE_MS (see engine/FileSystem.cpp) makes every save wait between writing the
-# temporary file, flushing it and each rename, so many kills land inside a save. After each
+# temporary file, flushing it and each rename (on the save writer's thread), so many kills land
+# inside a save. After each
 # kill:
 #   - every save kind present (system, record, player of slot 0) loads through the game's own
 #     loader, --dump-save: the main file, else its backup; a main file that is there loads;
@@ -49,7 +50,9 @@ for ((round = 1; round <= rounds; ++round)); do
   fi
   seed=$((RANDOM * 32768 + RANDOM))
   touch "$marker"
-  "$bin" --headless "${args[@]}" --autoplay 600 --seed "$seed" --data-dir "$dir" >"$dir/out.txt" 2>&1 &
+  # Long enough to be still playing at the kill: the slow saves slow the save writer's thread,
+  # not the game.
+  "$bin" --headless "${args[@]}" --autoplay 6000 --seed "$seed" --data-dir "$dir" >"$dir/out.txt" 2>&1 &
   pid=$!
   # The first round waits until the new game is on the disk (player, record, then system file);
   # a kill before that leaves nothing to check.

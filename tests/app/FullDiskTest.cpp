@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,16 +25,20 @@
 #include "save/Global.h"
 #include "save/PlayerSaveData.h"
 #include "save/SaveFile.h"
+#include "save/SaveWriter.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// The saves' file work runs on the save writer's thread: the switch and the counts are atomic,
+// and the test waits for the writer (SaveWriter::Flush) before it looks at the files or turns
+// the disk full or fine.
 class FailingDisk : public bf::DiskFileSystem {
  public:
-  bool failing = false;
-  int refused = 0;
-  int mainRenames = 0;  // completed saves: a temporary file renamed to its main name
+  std::atomic<bool> failing{false};
+  std::atomic<int> refused{0};
+  std::atomic<int> mainRenames{0};  // completed saves: a temporary file renamed to its main name
 
   bool WriteAll(const std::string& path, std::span<const uint8_t> bytes) override {
     if (!failing) return DiskFileSystem::WriteAll(path, bytes);
@@ -108,6 +113,7 @@ TEST(FullDisk, TheRunGoesOnTheSavesStayIntactAndSavingResumes) {
     };
     ASSERT_TRUE(playUntilSaves(2, 60L * 60 * 60)) << "the run never saved in an hour of play";
 
+    SaveWriter::Get().Flush();
     const auto before = SaveFiles(dir);
     ASSERT_TRUE(before.count("brambleflit_1_player.bytes"));
     disk.failing = true;
@@ -118,6 +124,7 @@ TEST(FullDisk, TheRunGoesOnTheSavesStayIntactAndSavingResumes) {
       player.Step(engine);
       runner.Step();
     }
+    SaveWriter::Get().Flush();
     EXPECT_GT(disk.refused, 3) << "the run tried no save while the disk was full";
     EXPECT_GT(Global::Instance().GetPlayerSD()->mPlayTime, playTimeBefore) << "the run stopped";
     EXPECT_EQ(SaveLogLines(log), 1) << "a full disk is logged at every save";
@@ -126,6 +133,7 @@ TEST(FullDisk, TheRunGoesOnTheSavesStayIntactAndSavingResumes) {
     disk.failing = false;
     log.Clear();
     EXPECT_TRUE(playUntilSaves(1, 60L * 60 * 60)) << "no save after the disk took writes again";
+    SaveWriter::Get().Flush();
     EXPECT_TRUE(log.Contains("save: saving works again")) << "the recovery is not logged";
     PlayerSaveData loaded;
     ASSERT_TRUE(SaveFile::LoadWithBackup(Global::Instance().GetPlayerSavePath(),

@@ -1,6 +1,7 @@
 // The short form of scripts/killtest.sh: the real game plays slot 0 on a real folder and is
 // killed with SIGKILL at a random moment, many times over, with every save slowed down
-// (BF_SLOW_SAVE_MS, see engine/FileSystem.cpp) so that many kills land inside a save. After
+// (BF_SLOW_SAVE_MS, see engine/FileSystem.cpp: the save writer's file work waits at every step)
+// so that many kills land inside a save. After
 // every kill each save file loads through the game's own loader (main file, else backup), the
 // slot has lost no more than the play since the round started from it, and at the end the game
 // continues from what is left.
@@ -91,7 +92,9 @@ TEST(KillTest, AKillAtAnyMomentLeavesEverySaveLoadableAndTheSlotNoOlderThanItsLa
     } else {
       args.insert(args.end(), {"--continue", "0"});
     }
-    args.insert(args.end(), {"--autoplay", "600", "--seed", seed, "--data-dir", dir.string()});
+    // Long enough to be still playing at the kill: the slow saves slow the save writer, not
+    // the game, which plays 600 in-game minutes in well under a second.
+    args.insert(args.end(), {"--autoplay", "6000", "--seed", seed, "--data-dir", dir.string()});
     const pid_t pid = Start(args);
     ASSERT_GT(pid, 0);
     if (round == 1) {

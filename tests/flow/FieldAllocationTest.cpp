@@ -137,15 +137,7 @@ class FieldAllocation : public FieldTest {
     // backtrace() loads its unwinder on first use; do that before anything is counted.
     void* warm[2];
     backtrace(warm, 2);
-    // The menu manager writes every request it takes to the log.
-    mSink = bf::Log::AddSink([this](std::string_view line) {
-      if (line.substr(0, 7) == "menus: ") ++mMenuRequests;
-    });
   }
-  void TearDown() override { bf::Log::RemoveSink(mSink); }
-
-  int mSink = 0;
-  int mMenuRequests = 0;
 
   // A strong hero on `floor`, with `coins` carried, walking right from the left edge of it.
   void StartOnFloor(int floor, int coins = 0) {
@@ -162,10 +154,11 @@ class FieldAllocation : public FieldTest {
       p.mStPtStr = 12;
       p.mHpMax = p.mHpNow = 50000;
     });
-    // A record that has seen a kill before: a fresh record sizes its table of kills at its
-    // very first kill (once in the record's life), which is not what these frames are about.
-    IntArray& kills = Global::Instance().GetSystemSD().mKillNumArray;
-    if (!kills) kills.emplace(static_cast<size_t>(MonsterId::NUM), 0);
+    // A fresh record: its table of kills is sized when the record is made, so the first kill
+    // counts like every other one.
+    const IntArray& kills = Global::Instance().GetSystemSD().mKillNumArray;
+    ASSERT_TRUE(kills.has_value());
+    ASSERT_EQ(kills->size(), static_cast<size_t>(MonsterId::NUM));
   }
 
   // One frame, counted; whether it is one that may allocate (a floor was entered or a menu
@@ -180,7 +173,6 @@ class FieldAllocation : public FieldTest {
     TopMenuManager& menus = Scene().mMenus;
     const TopMenuBase* menu = menus.mCurrentTopMenu;
     const TopMenuBase* next = menus.mNextTopMenu;
-    const int requests = mMenuRequests;
     alloccount::gCount = 0;
     alloccount::gTraceCount = 0;
     alloccount::gArmed = true;
@@ -189,10 +181,10 @@ class FieldAllocation : public FieldTest {
     Counted c;
     c.allocations = alloccount::gCount;
     const bool floorEntered = Player().mCurrentFloor != floor || World().GetCurrentFieldId() != field;
-    // A menu was asked for (the manager notes each request), or a change that was waiting
-    // for the fold ran its open process.
-    const bool asked = mMenuRequests != requests;
-    const bool menuOpened = asked || next || menus.mNextTopMenu ||
+    // A menu was asked for, or a change that was waiting for the fold ran its open process. A
+    // request alone (the menu list's button, a close) is a steady frame: the manager notes it
+    // without allocating.
+    const bool menuOpened = next || menus.mNextTopMenu ||
                             (menus.mCurrentTopMenu != menu && menus.mCurrentTopMenu);
     c.exempt = floorEntered || menuOpened;
     return c;

@@ -17,6 +17,7 @@
 #include "flow/GameScenes.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
+#include "tests/SavedFiles.h"
 
 namespace flowtest {
 
@@ -142,7 +143,7 @@ class FlowTest : public ::testing::Test {
     Global::Instance().LoadPlayerSD(0);
     return *Global::Instance().GetPlayerSD();
   }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
+  bool Exists(const std::string& name) const { return SavedFileExists(dir / name); }
   int Played(const std::string& soundPath) const {
     return audio.Count(bf::HeadlessAudioDevice::Event::PLAY_ONE_SHOT, soundPath) +
            audio.Count(bf::HeadlessAudioDevice::Event::PLAY, soundPath);

@@ -16,6 +16,7 @@
 #include "services/AdManager.h"
 #include "services/OfflineAdProvider.h"
 #include "services/VideoAdManager.h"
+#include "tests/SavedFiles.h"
 
 using menutest::MenuScene;
 using menutest::Shown;
@@ -125,6 +126,7 @@ TEST_F(Title, TheListShowsEverySavedSlotThenOneEmptySlot) {
       engine.LoadScene("PreTitleScene");
       runner.RunFrames(1);
     }
+    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     Global::ResetInstance();
     ResetAds();
@@ -161,7 +163,7 @@ TEST_F(Title, AWatchedVideoUnlocksOneMoreSlotAndAClosedOneNothing) {
   ASSERT_EQ(ListShown(), "0S 1A ");
   EXPECT_EQ(Shown(Slot(1).BF_DATA.get()).substr(1), " WATCH ADS FOR MORE SLOTS");
   OfflineAdProvider& ads = OfflineAdProvider::Instance();
-  std::filesystem::remove(Global::Instance().GetSystemSavePath());
+  RemoveSavedFile(Global::Instance().GetSystemSavePath());
 
   // Closed before the countdown ends: nothing changes.
   Tap(Slot(1).ROOT);
@@ -173,7 +175,7 @@ TEST_F(Title, AWatchedVideoUnlocksOneMoreSlotAndAClosedOneNothing) {
   EXPECT_TRUE(Slot(1).mAdFlg);
   EXPECT_EQ(System().mMaxSaveNum, 1);
   EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 0);
-  EXPECT_FALSE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+  EXPECT_FALSE(SavedFileExists(Global::Instance().GetSystemSavePath()));
 
   // No video loaded yet: SE_OK then SE_NG, nothing shown.
   ASSERT_FALSE(VideoAdManager::Instance().IsRewardLoaded());
@@ -193,7 +195,7 @@ TEST_F(Title, AWatchedVideoUnlocksOneMoreSlotAndAClosedOneNothing) {
   EXPECT_EQ(System().mMaxSaveNum, 2);
   EXPECT_FALSE(Slot(1).mAdFlg);
   EXPECT_EQ(Shown(Slot(1).BF_DATA.get()), "  NEW DATA");
-  ASSERT_TRUE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+  ASSERT_TRUE(SavedFileExists(Global::Instance().GetSystemSavePath()));
   SystemSaveData saved;
   ASSERT_TRUE(SaveFile::LoadWithBackup(Global::Instance().GetSystemSavePath(),
                                        Global::Instance().GetSystemSaveBkPath(), saved));
@@ -245,11 +247,11 @@ TEST_F(Title, ContinueLoadsTheSlotAndTheMainScene) {
   EXPECT_EQ(engine.CurrentSceneName(), TitleScene::NAME);
 
   Tap(Slot(4).ROOT);
-  std::filesystem::remove(Global::Instance().GetSystemSavePath());
+  RemoveSavedFile(Global::Instance().GetSystemSavePath());
   Tap(Scene().BTN_CONTINUE);
   EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 1);
   EXPECT_EQ(System().mCurrentSaveIndex, 4);
-  EXPECT_TRUE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+  EXPECT_TRUE(SavedFileExists(Global::Instance().GetSystemSavePath()));
   runner.RunFrames(2);
   EXPECT_EQ(engine.CurrentSceneName(), "MainScene");
   EXPECT_EQ(Global::Instance().GetPlayerSD()->mJobId, JobId::GAMBLER);
@@ -269,6 +271,7 @@ TEST_F(Title, ANewGameGoesThroughTheJobChoice) {
       engine.LoadScene("PreTitleScene");
       runner.RunFrames(1);
     }
+    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     Global::ResetInstance();
     if (c.saved0) Save(0, JobId::MONK, 30, 40);
@@ -304,7 +307,7 @@ TEST_F(Title, TheLanguageSwitchChangesEveryTextAndIsKeptInTheSystemRecord) {
   Save(0, JobId::KNIGHT, 5, 0, 0, 2);
   System().mMaxSaveNum = 2;
   System().mLanguage = 1;
-  std::filesystem::remove(Global::Instance().GetSystemSavePath());
+  RemoveSavedFile(Global::Instance().GetSystemSavePath());
   Open();
   TitleSceneManager& m = M();
   EXPECT_TRUE(Global::Instance().IsEnglish());
@@ -338,7 +341,7 @@ TEST_F(Title, TheLanguageSwitchChangesEveryTextAndIsKeptInTheSystemRecord) {
     EXPECT_TRUE(Shows(m.CONTINUE_BOARD));
   }
   // Kept in memory for the next system save; the title writes no file for it.
-  EXPECT_FALSE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+  EXPECT_FALSE(SavedFileExists(Global::Instance().GetSystemSavePath()));
   // The next visit to the title starts in the chosen language.
   Tap(Scene().BTN_LANGUAGE);
   Global::Instance().SetEnglishFlg(true);  // as the device's language would have it
@@ -442,6 +445,7 @@ TEST_F(Title, EveryTextFitsItsBoxInBothLanguages) {
       engine.LoadScene("PreTitleScene");
       runner.RunFrames(1);
     }
+    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     Global::ResetInstance();
     ResetAds();
@@ -482,6 +486,7 @@ TEST_F(Title, PicturesOfTheTitle) {
       engine.LoadScene("PreTitleScene");
       runner.RunFrames(1);
     }
+    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
     Global::ResetInstance();
     ResetAds();

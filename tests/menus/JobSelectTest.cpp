@@ -13,6 +13,7 @@
 #include "menus/JobSelectBoard.h"
 #include "presentation/AsciiMaster.h"
 #include "services/VideoAdManager.h"
+#include "tests/SavedFiles.h"
 
 using menutest::MenuScene;
 using menutest::Shown;
@@ -160,7 +161,7 @@ TEST_F(JobSelect, ALockedJobStartsOnlyThroughAWatchedVideo) {
   EXPECT_EQ(Played(SoundId::SE_NG), 2);
   runner.RunFrames(3);
   EXPECT_EQ(engine.CurrentSceneName(), JobSelectScene::NAME);
-  EXPECT_FALSE(std::filesystem::exists(Global::Instance().GetPlayerSavePath()));
+  EXPECT_FALSE(SavedFileExists(Global::Instance().GetPlayerSavePath()));
 
   // A video is there: the ad button shows once the job is selected again.
   VideoAdManager& ads = VideoAdManager::Instance();
@@ -183,7 +184,7 @@ TEST_F(JobSelect, ALockedJobStartsOnlyThroughAWatchedVideo) {
   ads.OnShowComplete(VideoAdManager::VIDEO_ADS_REWARD_ID, ads::ShowCompletionState::COMPLETED);
   EXPECT_EQ(Played(SoundId::JINGLE_LEVELUP), 1);
   EXPECT_EQ(Global::Instance().GetPlayerSD()->mJobId, JobId::SUCCUBUS);
-  EXPECT_TRUE(std::filesystem::exists(Global::Instance().GetPlayerSavePath()));
+  EXPECT_TRUE(SavedFileExists(Global::Instance().GetPlayerSavePath()));
   EXPECT_EQ(System().GetKingsCoin(), 49);
   runner.RunFrames(2);
   // The first game of slot 0: through the walking lesson.
@@ -226,8 +227,8 @@ TEST_F(JobSelect, TheVeryFirstGameInSlotZeroGetsTheTutorialSeed) {
     EXPECT_EQ(started, c.tutorial ? "TutorialScene" : "MainScene");
     // The new game is saved in its slot, with the job's start values.
     const std::string file = (dir / ("brambleflit_" + std::to_string(c.slot) + "_player.bytes")).string();
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
-    EXPECT_TRUE(std::filesystem::exists(Global::Instance().GetSystemSavePath()));
+    EXPECT_TRUE(SavedFileExists(file)) << file;
+    EXPECT_TRUE(SavedFileExists(Global::Instance().GetSystemSavePath()));
     const HeroStatusData& hero = Global::Instance().GetShareData().mHeroStatusData;
     EXPECT_EQ(hero.mLevel, 1);
     EXPECT_EQ(hero.mHpMax, hero.mHpNow);
@@ -244,7 +245,7 @@ TEST_F(JobSelect, CancelAndTheBackKeyCloseTheBoard) {
   // There is no slot list to go back to on this scene: the game ends.
   runner.RunFrames(2);
   EXPECT_TRUE(device.QuitRequested());
-  EXPECT_FALSE(std::filesystem::exists(Global::Instance().GetPlayerSavePath()));
+  EXPECT_FALSE(SavedFileExists(Global::Instance().GetPlayerSavePath()));
 }
 
 // ---- Texts in their boxes, both languages ---------------------------------------------------

@@ -9,6 +9,7 @@
 #include "MenuSceneFixture.h"
 #include "engine/Font.h"
 #include "menus/TopMenuManager.h"
+#include "tests/SavedFiles.h"
 
 namespace menutest {
 
@@ -60,11 +61,11 @@ class SmallMenuScene : public MenuScene {
   void RemoveSaves() {
     Global& g = Global::Instance();
     for (const std::string& p : {g.GetPlayerSavePath(), g.GetSystemSavePath(), g.GetRecordSavePath()})
-      std::filesystem::remove(p);
+      RemoveSavedFile(p);
   }
-  bool PlayerFileWritten() { return std::filesystem::exists(Global::Instance().GetPlayerSavePath()); }
-  bool SystemFileWritten() { return std::filesystem::exists(Global::Instance().GetSystemSavePath()); }
-  bool RecordFileWritten() { return std::filesystem::exists(Global::Instance().GetRecordSavePath()); }
+  bool PlayerFileWritten() { return SavedFileExists(Global::Instance().GetPlayerSavePath()); }
+  bool SystemFileWritten() { return SavedFileExists(Global::Instance().GetSystemSavePath()); }
+  bool RecordFileWritten() { return SavedFileExists(Global::Instance().GetRecordSavePath()); }
   void Shot(const std::string& name) {
     runner.RunFrames(1);
     ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/" + name + ".png", 3));

@@ -12,6 +12,7 @@
 #include "menus/TopKingMessageMenu.h"
 #include "menus/TopSoundEditMenu.h"
 #include "save/SaveFile.h"
+#include "tests/SavedFiles.h"
 
 using menutest::Shown;
 using menutest::SmallMenuScene;
@@ -159,7 +160,7 @@ TEST_F(SmallMenus, GoingToTheTitleSavesBothRecordsAndLoadsTheTitle) {
   Tap(menu.BTN_OK);
   EXPECT_EQ(engine.CurrentSceneName(), "TitleScene");
   EXPECT_EQ(Played(SoundId::SE_OK), 1);
-  EXPECT_TRUE(std::filesystem::exists(playerPath));
+  EXPECT_TRUE(SavedFileExists(playerPath));
   EXPECT_TRUE(SystemFileWritten());
   EXPECT_FALSE(Global::Instance().GetShareData().mPlayerDataSaveReserveFlg);
   PlayerSaveData saved;

@@ -30,6 +30,7 @@ std::string PlayerBkPath(int slot) { return kFolder + "/brambleflit_" + std::to_
 
 template <class T>
 std::optional<T> FileRecord(MemoryFileSystem& fs, const std::string& path) {
+  SaveWriter::Get().Flush();
   auto it = fs.files.find(path);
   if (it == fs.files.end()) return std::nullopt;
   T r;
@@ -378,6 +379,51 @@ TEST_F(GlobalTest, AFaultAtAnyStepOfAPlayerSaveLeavesNewOrPreviousFiles) {
         EXPECT_EQ(floorInRecord, 20) << "the record file never runs ahead of the player file";
       }
     }
+  }
+  bf::Log::SetStderr(true);
+}
+
+// The game's own player save is queued: the record in memory is updated at once, the record
+// file only after the player file landed. Should the player save fail at any step, the record
+// file never runs ahead of the player file, and after the next slot load the record in memory
+// matches the player file again.
+TEST_F(GlobalTest, AQueuedPlayerSaveThatFailsNeverLetsTheRecordRunAhead) {
+  bf::Log::SetStderr(false);
+  auto prepare = [&] {
+    fs.Heal();
+    fs.files.clear();
+    Global& g = Restart();
+    PlayerSaveData& p = StartSlot(5, JobId::WIZARD);
+    p.mCoinNum = 200;
+    p.mCurrentFloor = 20;
+    ASSERT_TRUE(g.SavePlayerSD());
+    p.mCoinNum = 300;
+    p.mCurrentFloor = 30;
+  };
+  prepare();
+  fs.FailAt(0, MemoryFileSystem::Mode::NONE);
+  Global::Instance().QueuePlayerSD();
+  SaveWriter::Get().Flush();
+  const int steps = fs.operations;
+  ASSERT_GE(steps, 6);
+  for (int n = 1; n <= steps; ++n) {
+    SCOPED_TRACE("failure at operation " + std::to_string(n));
+    prepare();
+    Global& g = Global::Instance();
+    fs.FailAt(n, MemoryFileSystem::Mode::FAIL_ONE);
+    g.QueuePlayerSD();
+    EXPECT_EQ(g.GetRecordSD().GetFloorNow(5), 30) << "the game goes on with the record in memory";
+    SaveWriter::Get().Flush();
+    fs.Heal();
+    PlayerSaveData onDisk;
+    ASSERT_TRUE(SaveFile::LoadWithBackup(PlayerPath(5), PlayerBkPath(5), onDisk));
+    RecordSaveData record;
+    ASSERT_TRUE(SaveFile::LoadWithBackup(kRecord, kRecordBk, record));
+    if (onDisk.mCoinNum == 200) {
+      EXPECT_EQ(record.GetFloorNow(5), 20);
+    }
+    g.LoadPlayerSD(6);
+    EXPECT_EQ(g.GetRecordSD().GetFloorNow(5), onDisk.mCurrentFloor) << "the record in memory matches the player file";
   }
   bf::Log::SetStderr(true);
 }
