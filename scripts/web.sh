@@ -29,14 +29,25 @@ site=$out/site
 for size in 192 512; do
   "$host_dir/bin/webicon" "$host_dir/bin/assets/Sprites/Unit/body21x21.png" 0 "$site/icon-$size.png" "$size"
 done
+# The music also as MP3 (a tenth of the size; the page decodes it with the browser's decoder and
+# falls back to the WAV file); index.json tells the page which clips have one.
+names=()
+for wav in "$site"/assets/Sounds/bgm_*.wav; do
+  [ -e "$wav" ] || continue
+  mp3=${wav%.wav}.mp3
+  if [ ! -e "$mp3" ] || [ "$wav" -nt "$mp3" ]; then lame --silent -V 2 "$wav" "$mp3"; fi
+  name=$(basename "$wav" .wav)
+  names+=("\"$name\"")
+done
+(IFS=,; echo "{\"mp3\": [${names[*]}]}") > "$site/assets/Sounds/index.json"
 # What a phone downloads before the first frame, compressed as a web server sends it (gzip).
 gz() { gzip -9 -c "$1" | wc -c; }
 first=0
 for f in index.html start.js brambleflit.js brambleflit.wasm brambleflit.data; do
   first=$(( first + $(gz "$site/$f") ))
 done
-sounds=$(tar -C "$site/assets" -cf - Sounds | gzip -9 | wc -c)
-echo "web.sh: built $site: first load $(( first / 1024 )) KiB gzip (wasm $(( $(gz "$site/brambleflit.wasm") / 1024 )) KiB, js $(( $(gz "$site/brambleflit.js") / 1024 )) KiB, data $(( $(gz "$site/brambleflit.data") / 1024 )) KiB); sounds fetched when needed: $(( sounds / 1024 )) KiB gzip in all"
+sounds=$(cd "$site/assets/Sounds" && { ls -- *.mp3; ls -- *.wav | grep -v '^bgm_'; } | tar -cf - -T - | gzip -9 | wc -c)
+echo "web.sh: built $site: first load $(( first / 1024 )) KiB gzip (wasm $(( $(gz "$site/brambleflit.wasm") / 1024 )) KiB, js $(( $(gz "$site/brambleflit.js") / 1024 )) KiB, data $(( $(gz "$site/brambleflit.data") / 1024 )) KiB); sounds fetched when needed: $(( sounds / 1024 )) KiB gzip in all (music as MP3)"
 if [ "$serve" = 1 ]; then
   echo "web.sh: serving $site (Ctrl+C stops)"
   exec python3 scripts/web_serve.py "$site" --host "$host" --port "$port"

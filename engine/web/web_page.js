@@ -15,7 +15,7 @@ Module.bf = (function () {
 
   bf.notice = function (text) {
     var n = document.getElementById('notice');
-    if (!n) { console.warn(text); return; }
+    if (!n) { err(text); return; }
     n.textContent = text;
     n.hidden = false;
     n.onclick = function () { n.hidden = true; };
@@ -66,15 +66,15 @@ Module.bf = (function () {
     try {
       FS.mount(IDBFS, {}, folder);
     } catch (e) {
-      console.warn('web: cannot mount the storage: ' + e);
+      err('web: cannot mount the storage: ' + e);
       done(false);
       return;
     }
     // Ask the browser not to clear the saves when space runs short (it may say no).
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
-    FS.syncfs(true, function (err) {
-      if (err) console.warn('web: cannot read the storage: ' + err);
-      done(!err);
+    FS.syncfs(true, function (failure) {
+      if (failure) err('web: cannot read the storage: ' + failure);
+      done(!failure);
     });
   }
 
@@ -84,10 +84,10 @@ Module.bf = (function () {
     var s = bf.store;
     if (s.busy) { s.again = true; return; }
     s.busy = true;
-    FS.syncfs(false, function (err) {
+    FS.syncfs(false, function (failure) {
       s.busy = false;
-      if (err) {
-        console.warn('web: cannot write the storage: ' + err);
+      if (failure) {
+        err('web: cannot write the storage: ' + failure);
         storageNotice();
       } else {
         s.writes++;

@@ -282,8 +282,20 @@ def case_realtime(args, url, profile):
         time.sleep(0.5)
         if d.run("return Module.bf.frameCount()") <= held:
             raise Failure("no frames after the page showed again")
+        # A new game's music comes compressed and is decoded by the browser.
+        for point in (NEW_GAME, JOB_OK):
+            x, y = viewport_point(point)
+            touch(d, x, y, "down")
+            time.sleep(0.1)
+            touch(d, x, y, "up")
+            time.sleep(1.0)
+        wait(d, "return Module.bf.scene() === 'TutorialScene' && Module.bfClips.decoded >= 1 &&"
+                " Module.bfClips.running === 0", "the tutorial's music", 20)
+        problems = [line for line in d.run("return window.bfLog") if line.startswith(("audio:", "web:"))]
+        if problems:
+            raise Failure(f"sound or storage trouble: {problems[:5]}")
         print(f"PASS real time: first frame {first:.0f} ms after the page was opened; "
-              f"{later - start} frames in 2 s; sound runs after the first touch; held while hidden")
+              f"{later - start} frames in 2 s; sound runs after the first touch; held while hidden; music decoded from MP3")
     finally:
         d.close()
 
