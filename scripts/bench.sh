@@ -23,9 +23,9 @@ echo "running bf_bench ..." >&2
 # The save frame reports its own counters (the CSV wants the same counters in every row).
 "$bin/bf_bench" --benchmark_filter=BM_SaveFrameWorst --benchmark_format=csv >"$work/saveframe.csv" 2>/dev/null
 save_frame=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i ~ /save_frame_ms/) c = i}
-  NR == 2 && c {printf "%.1f", $c}' "$work/saveframe.csv")
+  NR == 2 && c {printf "%.3f", $c}' "$work/saveframe.csv")
 worst_frame=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i ~ /worst_frame_ms/) c = i}
-  NR == 2 && c {printf "%.1f", $c}' "$work/saveframe.csv")
+  NR == 2 && c {printf "%.2f", $c}' "$work/saveframe.csv")
 writer=$(awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i ~ /"writer_ms"/) c = i}
   NR == 2 && c {printf "%.1f", $c}' "$work/saveframe.csv")
 
