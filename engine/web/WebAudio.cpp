@@ -10,92 +10,10 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// Queues a fetch of the clip's file from the page's server (a few at a time, the ones a play
-// waits for first), writes it into the in-memory file system as a WAV file and reports back with
-// bf_web_clip_arrived. Long clips may also lie beside their WAV file compressed (the folder's
-// index.json lists them, scripts/web.sh makes them): the browser's own decoder turns those back
-// into samples, at a tenth of the download; when that fails the WAV file is fetched instead.
+// Queues a fetch of the clip's file from the page's server; the page (web_page.js) writes it into
+// the in-memory file system as a WAV file and reports back with bf_web_clip_arrived.
 EM_JS(void, bf_web_fetch_clip, (int id, const char* url, const char* fsPath, int urgent), {
-  var q = Module.bfClips || (Module.bfClips = {waiting: [], running: 0, index: null});
-  var job = {id: id, url: UTF8ToString(url), path: UTF8ToString(fsPath)};
-  if (urgent) q.waiting.unshift(job); else q.waiting.push(job);
-  function bytes(url) {
-    return fetch(url).then(function(r) {
-      if (!r.ok) throw new Error('HTTP ' + r.status);
-      return r.arrayBuffer();
-    });
-  }
-  function index(url) {
-    if (!q.index) {
-      var dir = url.substring(0, url.lastIndexOf('/') + 1);
-      q.index = fetch(dir + 'index.json').then(function(r) { return r.ok ? r.json() : {}; })
-        .catch(function() { return {}; });
-    }
-    return q.index;
-  }
-  // Samples decoded by the browser, as a 16-bit PCM WAV file at their own rate.
-  function wav(audio) {
-    var ch = Math.min(audio.numberOfChannels, 2), n = audio.length, rate = audio.sampleRate;
-    var out = new DataView(new ArrayBuffer(44 + n * ch * 2));
-    function text(at, s) { for (var i = 0; i < s.length; i++) out.setUint8(at + i, s.charCodeAt(i)); }
-    text(0, 'RIFF'); out.setUint32(4, 36 + n * ch * 2, true); text(8, 'WAVEfmt ');
-    out.setUint32(16, 16, true); out.setUint16(20, 1, true); out.setUint16(22, ch, true);
-    out.setUint32(24, rate, true); out.setUint32(28, rate * ch * 2, true); out.setUint16(32, ch * 2, true);
-    out.setUint16(34, 16, true); text(36, 'data'); out.setUint32(40, n * ch * 2, true);
-    var data = [];
-    for (var c = 0; c < ch; c++) data.push(audio.getChannelData(c));
-    var at = 44;
-    for (var i = 0; i < n; i++) {
-      for (var c = 0; c < ch; c++) {
-        var v = Math.max(-1, Math.min(1, data[c][i]));
-        out.setInt16(at, v < 0 ? v * 32768 : v * 32767, true);
-        at += 2;
-      }
-    }
-    return new Uint8Array(out.buffer);
-  }
-  function compressed(j) {
-    return index(j.url).then(function(idx) {
-      var name = j.url.substring(j.url.lastIndexOf('/') + 1).replace(/\.wav$/, '');
-      if (!idx.mp3 || idx.mp3.indexOf(name) < 0 || typeof OfflineAudioContext === 'undefined') return null;
-      return bytes(j.url.replace(/\.wav$/, '.mp3')).then(function(buf) {
-        return new Promise(function(resolve, reject) {
-          var ctx = new OfflineAudioContext(2, 1, 44100);
-          var p = ctx.decodeAudioData(buf, resolve, reject);
-          if (p && p.then) p.then(resolve, reject);
-        });
-      }).then(function(audio) {
-        q.decoded = (q.decoded || 0) + 1;
-        return wav(audio);
-      }).catch(function(e) {
-        err('audio: cannot decode the compressed ' + name + ' (' + e + '); fetching the WAV file');
-        return null;
-      });
-    });
-  }
-  function next() {
-    while (q.running < 3 && q.waiting.length) {
-      var j = q.waiting.shift();
-      q.running++;
-      (function(j) {
-        compressed(j).then(function(data) {
-          return data || bytes(j.url).then(function(buf) { return new Uint8Array(buf); });
-        }).then(function(data) {
-          FS.mkdirTree(j.path.substring(0, j.path.lastIndexOf('/')));
-          FS.writeFile(j.path, data);
-          return 1;
-        }).catch(function(e) {
-          err('audio: cannot fetch ' + j.url + ': ' + e);
-          return 0;
-        }).then(function(ok) {
-          q.running--;
-          Module._bf_web_clip_arrived(j.id, ok);
-          next();
-        });
-      })(j);
-    }
-  }
-  next();
+  Module.bf.fetchClip(id, UTF8ToString(url), UTF8ToString(fsPath), urgent);
 });
 #else
 // Outside a browser (a host build compiling this file for its tests) there is nothing to fetch.
