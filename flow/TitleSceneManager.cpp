@@ -25,7 +25,6 @@ constexpr float kH = static_cast<float>(bf::Engine::kCanvasHeight);
 void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 
 const bf::Color kNight = bf::Color::Rgb255(18, 16, 30);
-const bf::Color kGold = bf::Color::Rgb255(247, 216, 74);
 const bf::Color kPaleText = bf::Color::Rgb255(214, 214, 232);
 const bf::Color kLogoRed = bf::Color::Rgb255(255, 84, 72);
 
