@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlAudio.h"
+#include "flow/GameScenes.h"
 #include "presentation/UiKit.h"
 #include "services/AudioManager.h"
 
@@ -54,11 +55,10 @@ int main(int argc, char** argv) {
 
   bf::DesktopDevice device;
   if (!PrepareRun(opt, device)) return 1;
-  // The splash's logo and the label font of its version text are decoded while SDL opens the
-  // window; every other sheet and every sound loads on first use.
+  // The first frame's pictures (the splash hands over to the title at once) and the label font
+  // are decoded while SDL opens the window; every other sheet and every sound loads on first use.
   const bool splashFirst = opt.newGameJob.empty() && opt.continueSlot < 0;
-  bf::AssetPreload preload(splashFirst ? std::vector<std::string>{UiKit::LOGO_PATH} : std::vector<std::string>{},
-                           true);
+  bf::AssetPreload preload(splashFirst ? FirstFramePictures() : std::vector<std::string>{}, true);
   SDL_SetMainReady();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     bf::Log::Line(std::string("sdl: cannot start: ") + SDL_GetError());

@@ -1,4 +1,6 @@
 #include "flow/GameScenes.h"
+#include "presentation/UiSpriteMaster.h"
+#include "flow/Background.h"
 
 #include "data/GameConst.h"
 #include "engine/Log.h"
@@ -20,6 +22,12 @@ bf::Node* FullScreenImage(bf::Node& parent, const std::string& name, bf::Color c
   return n;
 }
 }  // namespace
+
+std::vector<std::string> FirstFramePictures() {
+  return {UiKit::LOGO_PATH,          Background::WALL_PATH,         Background::DECO_PATH,
+          Background::LAND_PATH,     UiKit::FRAME_PATH,             UiKit::BUTTON_PATH,
+          UiKit::ICON_PATH,          UiSpriteMaster::FONT_8X9_PATH, UiSpriteMaster::FONT_6X8_PATH};
+}
 
 PreTitleScene::PreTitleScene() : bf::Scene("PreTitleScene") {
   // The logo, or its name in letters when the picture is missing.

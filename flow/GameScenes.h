@@ -2,6 +2,7 @@
 // The game's scenes, registered with the engine by name.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/field/AutoInputButton.h"
 #include "battle/field/CampSite.h"
@@ -29,6 +30,10 @@ inline constexpr const char* kFirstSceneName = "PreTitleScene";
 
 // Registers every scene the game has so far ("PreTitleScene", "TitleScene", "MainScene", …).
 void RegisterGameScenes(bf::Engine& engine);
+// The picture sheets of the first frame a player sees: the splash hands over to the title in
+// its first frame, so that frame shows the title (its cave, its boards, its letters). The
+// window decodes them while it opens.
+std::vector<std::string> FirstFramePictures();
 
 // Extra fields for the headless summary line, as JSON members (`"state":"MAIN_GAME"`), or an
 // empty string when the scene has none.

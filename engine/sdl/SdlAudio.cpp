@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Assets.h"
@@ -18,6 +20,64 @@ class SdlSource;
 
 namespace {
 constexpr int kStopFadeMs = 12;
+
+// SDL_mixer, and the thirty-odd codec libraries it brings (a few of which fill tables as they
+// load), is loaded with the sound output on its opening worker rather than with the program:
+// the splash needs no sound, and the start-up does not wait for them.
+struct MixerApi {
+  int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+  int (*AllocateChannels)(int) = nullptr;
+  void (*CloseAudio)() = nullptr;
+  int (*FadeOutChannel)(int, int) = nullptr;
+  void (*FreeChunk)(Mix_Chunk*) = nullptr;
+  int (*GroupAvailable)(int) = nullptr;
+  int (*HaltChannel)(int) = nullptr;
+  Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+  void (*Pause)(int) = nullptr;
+  int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+  int (*Playing)(int) = nullptr;
+  void (*Resume)(int) = nullptr;
+  int (*Volume)(int, int) = nullptr;
+};
+MixerApi gMix;
+
+// Loads the library once for the process; an empty string, or why it cannot be used.
+std::string LoadMixer() {
+  static std::mutex mutex;
+  static void* library = nullptr;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (library) return {};
+  void* lib = nullptr;
+  for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
+    if ((lib = SDL_LoadObject(name)) != nullptr) break;
+  if (!lib) return std::string("cannot load SDL2_mixer: ") + SDL_GetError();
+  MixerApi api;
+  std::string missing;
+  auto get = [&](auto& fn, const char* symbol) {
+    fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, symbol));
+    if (!fn) missing += missing.empty() ? symbol : std::string(", ") + symbol;
+  };
+  get(api.OpenAudio, "Mix_OpenAudio");
+  get(api.AllocateChannels, "Mix_AllocateChannels");
+  get(api.CloseAudio, "Mix_CloseAudio");
+  get(api.FadeOutChannel, "Mix_FadeOutChannel");
+  get(api.FreeChunk, "Mix_FreeChunk");
+  get(api.GroupAvailable, "Mix_GroupAvailable");
+  get(api.HaltChannel, "Mix_HaltChannel");
+  get(api.LoadWAV_RW, "Mix_LoadWAV_RW");
+  get(api.Pause, "Mix_Pause");
+  get(api.PlayChannelTimed, "Mix_PlayChannelTimed");
+  get(api.Playing, "Mix_Playing");
+  get(api.Resume, "Mix_Resume");
+  get(api.Volume, "Mix_Volume");
+  if (!missing.empty()) {
+    SDL_UnloadObject(lib);
+    return "SDL2_mixer has no " + missing;
+  }
+  gMix = api;
+  library = lib;  // kept for the life of the process
+  return {};
+}
 }  // namespace
 
 struct SdlAudioDevice::Shared {
@@ -43,17 +103,18 @@ struct SdlAudioDevice::Shared {
   // it only notes what went wrong.
   std::string OpenNow(const SdlAudioDevice::Settings& s) {
     if (open) return {};
+    if (std::string why = LoadMixer(); !why.empty()) return why;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
       startedSubsystem = true;
     }
-    if (Mix_OpenAudio(s.frequency, AUDIO_S16SYS, s.channels, s.chunkSize) != 0) {
+    if (gMix.OpenAudio(s.frequency, AUDIO_S16SYS, s.channels, s.chunkSize) != 0) {
       std::string why = Mix_GetError();
       if (startedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
       startedSubsystem = false;
       return why;
     }
-    int n = Mix_AllocateChannels(s.mixChannels > 0 ? s.mixChannels : 32);
+    int n = gMix.AllocateChannels(s.mixChannels > 0 ? s.mixChannels : 32);
     owner.assign(static_cast<size_t>(n), nullptr);
     started.assign(static_cast<size_t>(n), 0);
     looping.assign(static_cast<size_t>(n), false);
@@ -87,7 +148,7 @@ struct SdlAudioDevice::Shared {
       Log::Line("audio: no clip for an empty resource path");
     } else {
       const std::string file = AssetPath(resourcePath, ".wav");
-      chunk = Mix_LoadWAV(file.c_str());
+      chunk = gMix.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
       if (!chunk)
         Log::Format("audio: clip %s not loaded (%s: %s); it stays silent", resourcePath.c_str(), file.c_str(),
                     Mix_GetError());
@@ -99,7 +160,7 @@ struct SdlAudioDevice::Shared {
   // A channel for a new play: a free one, else the oldest play that does not repeat (so a burst
   // of effects never cuts the music), else the oldest play of all.
   int TakeChannel() {
-    int ch = Mix_GroupAvailable(-1);
+    int ch = gMix.GroupAvailable(-1);
     if (ch >= 0) return ch;
     for (int pass = 0; pass < 2 && ch < 0; ++pass) {
       uint64_t oldest = UINT64_MAX;
@@ -111,12 +172,12 @@ struct SdlAudioDevice::Shared {
         }
       }
     }
-    if (ch >= 0) Mix_HaltChannel(ch);
+    if (ch >= 0) gMix.HaltChannel(ch);
     return ch;
   }
 
   bool Owns(int ch, const SdlSource* s) const {
-    return ch >= 0 && static_cast<size_t>(ch) < owner.size() && owner[ch] == s && Mix_Playing(ch);
+    return ch >= 0 && static_cast<size_t>(ch) < owner.size() && owner[ch] == s && gMix.Playing(ch);
   }
 };
 
@@ -137,7 +198,7 @@ class SdlSource : public AudioSource {
     AudioSource::SetVolume(volume);
     if (!mShared->Ready()) return;
     for (size_t ch = 0; ch < mShared->owner.size(); ++ch)
-      if (mShared->Owns(static_cast<int>(ch), this)) Mix_Volume(static_cast<int>(ch), MixVolume());
+      if (mShared->Owns(static_cast<int>(ch), this)) gMix.Volume(static_cast<int>(ch), MixVolume());
   }
   void Play() override {
     Stop();
@@ -150,7 +211,7 @@ class SdlSource : public AudioSource {
     if (!mShared->Ready()) return;
     for (size_t ch = 0; ch < mShared->owner.size(); ++ch) {
       if (!mShared->Owns(static_cast<int>(ch), this)) continue;
-      if (Mix_FadeOutChannel(static_cast<int>(ch), kStopFadeMs) == 0) Mix_HaltChannel(static_cast<int>(ch));
+      if (gMix.FadeOutChannel(static_cast<int>(ch), kStopFadeMs) == 0) gMix.HaltChannel(static_cast<int>(ch));
       mShared->owner[ch] = nullptr;
       mShared->looping[ch] = false;
     }
@@ -178,12 +239,12 @@ class SdlSource : public AudioSource {
     if (!mShared->Ready() || !Chunk()) return;
     int ch = mShared->TakeChannel();
     if (ch < 0 || static_cast<size_t>(ch) >= mShared->owner.size()) return;
-    Mix_Volume(ch, MixVolume());
-    if (Mix_PlayChannel(ch, mChunk, loops) < 0) {
+    gMix.Volume(ch, MixVolume());
+    if (gMix.PlayChannelTimed(ch, mChunk, loops, -1) < 0) {
       Log::Format("audio: cannot play %s: %s", mResourcePath.c_str(), Mix_GetError());
       return;
     }
-    if (mShared->paused) Mix_Pause(ch);
+    if (mShared->paused) gMix.Pause(ch);
     mShared->owner[ch] = this;
     mShared->started[ch] = ++mShared->plays;
     mShared->looping[ch] = loops != 0;
@@ -220,14 +281,14 @@ bool SdlAudioDevice::IsOpen() const { return mShared->Ready(); }
 void SdlAudioDevice::Close() {
   mShared->openOnFirstUse = false;
   if (!mShared->Ready()) return;
-  Mix_HaltChannel(-1);
+  gMix.HaltChannel(-1);
   for (auto& [path, chunk] : mShared->chunks)
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) gMix.FreeChunk(chunk);
   mShared->chunks.clear();
   mShared->owner.clear();
   mShared->started.clear();
   mShared->looping.clear();
-  Mix_CloseAudio();
+  gMix.CloseAudio();
   if (mShared->startedSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   mShared->startedSubsystem = false;
   mShared->open = false;
@@ -238,9 +299,9 @@ void SdlAudioDevice::SetPaused(bool paused) {
   if (!mShared->Ready() || paused == mShared->paused) return;
   mShared->paused = paused;
   if (paused)
-    Mix_Pause(-1);
+    gMix.Pause(-1);
   else
-    Mix_Resume(-1);
+    gMix.Resume(-1);
 }
 
 bool SdlAudioDevice::IsPaused() const {
