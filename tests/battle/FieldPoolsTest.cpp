@@ -23,6 +23,7 @@
 #include "presentation/OtherSpriteMaster.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
+#include "tests/GameSandboxTest.h"
 
 namespace {
 
@@ -33,20 +34,9 @@ constexpr bf::Color kWhite{1, 1, 1, 1};
 
 // A field with the three pools built under it, a hero to fly the coins to, a player record to
 // collect them into, and a recording audio device.
-class FieldPools : public ::testing::Test {
+class FieldPools : public GameSandboxTest {
  protected:
-  FieldPools() {
-    dir = std::filesystem::temp_directory_path() /
-          ("bf_pools_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    device.SetDataFolder(dir.string());
-    bf::Device::Set(&device);
-    bf::AudioDevice::Set(&audio);
-    bf::Log::SetStderr(false);
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
+  FieldPools() : GameSandboxTest("bf_pools") {
     Global::Instance().LoadPlayerSD(0);
 
     coins.TARGET_HERO = &hero;
@@ -54,14 +44,6 @@ class FieldPools : public ::testing::Test {
     effects.Build(&field);
     labels.Build(&field);
     hero.SetPos(50, 0);
-  }
-  ~FieldPools() override {
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-    bf::AudioDevice::Set(nullptr);
-    bf::Device::Set(nullptr);
-    bf::Log::SetStderr(true);
-    std::filesystem::remove_all(dir);
   }
 
   int CarriedCoins() { return Global::Instance().GetPlayerSD()->mCoinNum; }
@@ -72,9 +54,6 @@ class FieldPools : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds / step + 0.5f); ++i) coins.UpdateCoinManager(step);
   }
 
-  std::filesystem::path dir;
-  bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
   bf::Engine engine;
   bf::Node field{"FIELD"};
   ObjBase hero;

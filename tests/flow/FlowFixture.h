@@ -18,6 +18,7 @@
 #include "save/Global.h"
 #include "services/AudioManager.h"
 #include "tests/SavedFiles.h"
+#include "tests/GameSandboxTest.h"
 
 namespace flowtest {
 
@@ -98,19 +99,9 @@ struct EndingDouble : EndingWindow {
   }
 };
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public GameSandboxTest {
  protected:
-  FlowTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("bf_flow_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    device.SetDataFolder(dir.string());
-    bf::Device::Set(&device);
-    bf::AudioDevice::Set(&audio);
-    bf::Log::SetStderr(false);
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
+  FlowTest() : GameSandboxTest("bf_flow") {
     world.calls = warpMenu.calls = warning.calls = coins.calls = warpWait.calls = ending.calls = nullptr;
     world.calls = &calls;
     warpMenu.calls = &calls;
@@ -129,14 +120,6 @@ class FlowTest : public ::testing::Test {
     gsm.WARP_WAIT_WINDOW = &warpWait;
     gsm.IMG_CURTAIN = &curtain;
     gsm.IMG_TOUCH_GUARD_SCREEN = &guard;
-  }
-  ~FlowTest() override {
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-    bf::AudioDevice::Set(nullptr);
-    bf::Device::Set(nullptr);
-    bf::Log::SetStderr(true);
-    std::filesystem::remove_all(dir);
   }
   // Makes slot 0 the current run, so the main scene has a player.
   PlayerSaveData& LoadPlayer() {
@@ -162,9 +145,6 @@ class FlowTest : public ::testing::Test {
     gsm.UpdateGameStateManager(1.0f / 60);
   }
 
-  std::filesystem::path dir;
-  bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
   bf::Engine engine;
   Calls calls;
   WorldDouble world;

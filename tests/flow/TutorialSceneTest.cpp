@@ -22,6 +22,7 @@
 #include "save/Global.h"
 #include "save/SaveTool.h"
 #include "services/AudioManager.h"
+#include "tests/GameSandboxTest.h"
 
 namespace {
 
@@ -30,29 +31,10 @@ using STEP = TutorialSceneManager::STEP;
 constexpr bf::Vec2 kLeftThumb{-50, -110};
 constexpr bf::Vec2 kRightThumb{50, -110};
 
-class Tutorial : public ::testing::Test {
+class Tutorial : public GameSandboxTest {
  protected:
-  Tutorial() {
-    dir = std::filesystem::temp_directory_path() /
-          ("bf_tutorial_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    device.SetDataFolder(dir.string());
-    bf::Device::Set(&device);
-    bf::AudioDevice::Set(&audio);
-    bf::Log::SetStderr(false);
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
+  Tutorial() : GameSandboxTest("bf_tutorial") {
     RegisterGameScenes(engine);
-  }
-  ~Tutorial() override {
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-    bf::AudioDevice::Set(nullptr);
-    bf::Device::Set(nullptr);
-    bf::Log::SetStderr(true);
-    std::filesystem::remove_all(dir);
   }
 
   // A new game of `job` in slot 0 of a fresh installation, and the lesson loaded.
@@ -81,9 +63,6 @@ class Tutorial : public ::testing::Test {
   }
   MainScene* Main() { return dynamic_cast<MainScene*>(engine.CurrentScene()); }
 
-  std::filesystem::path dir;
-  bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
   bf::Engine engine;
   bf::HeadlessRunner runner{engine, &device};
 };

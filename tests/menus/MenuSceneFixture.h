@@ -20,6 +20,7 @@
 #include "save/Global.h"
 #include "save/SaveTool.h"
 #include "services/AudioManager.h"
+#include "tests/GameSandboxTest.h"
 
 namespace menutest {
 
@@ -31,27 +32,9 @@ inline std::string Shown(const BitmapFont* font) {
   return s;
 }
 
-class MenuScene : public ::testing::Test {
+class MenuScene : public GameSandboxTest {
  protected:
-  MenuScene() {
-    dir = std::filesystem::temp_directory_path() /
-          ("bf_menus_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    device.SetDataFolder(dir.string());
-    bf::Device::Set(&device);
-    bf::AudioDevice::Set(&audio);
-    bf::Log::SetStderr(false);
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-  }
-  ~MenuScene() override {
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-    bf::AudioDevice::Set(nullptr);
-    bf::Device::Set(nullptr);
-    bf::Log::SetStderr(true);
-    std::filesystem::remove_all(dir);
+  MenuScene() : GameSandboxTest("bf_menus") {
   }
 
   // A new run of a knight in slot 0, the main scene loaded and played into normal play.
@@ -93,9 +76,6 @@ class MenuScene : public ::testing::Test {
            audio.Count(bf::HeadlessAudioDevice::Event::PLAY, path);
   }
 
-  std::filesystem::path dir;
-  bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
   bf::Engine engine;
   bf::HeadlessRunner runner{engine, &device};
 };

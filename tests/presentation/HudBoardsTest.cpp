@@ -39,6 +39,7 @@
 #include "presentation/WarningBoard.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
+#include "tests/GameSandboxTest.h"
 
 namespace {
 
@@ -63,29 +64,10 @@ bool SameColor(const bf::Color& c, const GameColor& g) { return c.r == g.r && c.
 
 // A fresh process state per test: a data folder of its own, a recording audio device, and new
 // Global and AudioManager instances.
-class HudTest : public ::testing::Test {
+class HudTest : public GameSandboxTest {
  protected:
-  HudTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("bf_hud_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    device.SetDataFolder(dir.string());
-    bf::Device::Set(&device);
-    bf::AudioDevice::Set(&audio);
-    bf::Log::SetStderr(false);
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
+  HudTest() : GameSandboxTest("bf_hud") {
     glyph.AddImage();
-  }
-  ~HudTest() override {
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-    bf::AudioDevice::Set(nullptr);
-    bf::Device::Set(nullptr);
-    bf::Log::SetStderr(true);
-    std::filesystem::remove_all(dir);
   }
   // A level-1 knight with its start equipment.
   static HeroStatusData Hero() {
@@ -94,9 +76,6 @@ class HudTest : public ::testing::Test {
     return h;
   }
 
-  std::filesystem::path dir;
-  bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
   bf::Node root{"root"};
   bf::Node glyph{"glyph"};
 };

@@ -34,22 +34,15 @@
 #include "presentation/WarningBoard.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
+#include "tests/GameSandboxTest.h"
 
 namespace {
 
 using bf::Node;
 
-class HudScreen : public ::testing::Test {
+class HudScreen : public GameSandboxTest {
  protected:
-  HudScreen() : runner(engine) {
-    dir = std::filesystem::temp_directory_path() / ("bf_hudscreen_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    device.SetDataFolder(dir.string());
-    bf::Device::Set(&device);
-    bf::AudioDevice::Set(&audio);
-    bf::Log::SetStderr(false);
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
+  HudScreen() : GameSandboxTest("bf_hudscreen"), runner(engine) {
     engine.clearColor = bf::Color::Rgb255(10, 8, 16);
     engine.RegisterScene("HudScene", [] { return std::make_unique<bf::Scene>("HudScene"); });
     engine.LoadScene("HudScene");
@@ -57,18 +50,9 @@ class HudScreen : public ::testing::Test {
     glyph.AddImage();
   }
   ~HudScreen() override {
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-    bf::AudioDevice::Set(nullptr);
-    bf::Device::Set(nullptr);
-    bf::Log::SetStderr(true);
     bf::Resources::Clear();
-    std::filesystem::remove_all(dir);
   }
 
-  std::filesystem::path dir;
-  bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
   bf::Engine engine;
   bf::HeadlessRunner runner;
   Node glyph{"glyph"};

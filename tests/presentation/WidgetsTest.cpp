@@ -35,6 +35,7 @@
 #include "presentation/ScaleActionButton.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
+#include "tests/GameSandboxTest.h"
 
 namespace {
 
@@ -50,31 +51,12 @@ class WidgetScene : public bf::Scene {
   }
 };
 
-class WidgetsTest : public ::testing::Test {
+class WidgetsTest : public GameSandboxTest {
  protected:
-  WidgetsTest() {
-    dir = std::filesystem::temp_directory_path() /
-          ("bf_widgets_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    device.SetDataFolder(dir.string());
-    bf::Device::Set(&device);
-    bf::AudioDevice::Set(&audio);
-    bf::Log::SetStderr(false);
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
+  WidgetsTest() : GameSandboxTest("bf_widgets") {
     engine.RegisterScene("WidgetScene", [] { return std::make_unique<WidgetScene>(); });
     engine.LoadScene("WidgetScene");
     scene = static_cast<WidgetScene*>(engine.CurrentScene());
-  }
-  ~WidgetsTest() override {
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-    bf::AudioDevice::Set(nullptr);
-    bf::Device::Set(nullptr);
-    bf::Log::SetStderr(true);
-    std::filesystem::remove_all(dir);
   }
 
   // A 20 x 10 button centred at pos (canvas coordinates, origin at the centre, y up).
@@ -89,9 +71,6 @@ class WidgetsTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine.Frame(dt);
   }
 
-  std::filesystem::path dir;
-  bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
   bf::Engine engine;
   WidgetScene* scene = nullptr;
 };

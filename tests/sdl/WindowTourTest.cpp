@@ -26,29 +26,13 @@
 #include "save/Global.h"
 #include "save/SaveFile.h"
 #include "services/AudioManager.h"
+#include "tests/GameSandboxTest.h"
 
 namespace {
 
-class WindowTour : public ::testing::Test {
+class WindowTour : public GameSandboxTest {
  protected:
-  WindowTour() {
-    dir = std::filesystem::temp_directory_path() / ("bf_tour_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    device.SetDataFolder(dir.string());
-    bf::Device::Set(&device);
-    bf::AudioDevice::Set(&audio);
-    bf::Log::SetStderr(false);
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-  }
-  ~WindowTour() override {
-    Global::ResetInstance();
-    AudioManager::ResetInstance();
-    bf::AudioDevice::Set(nullptr);
-    bf::Device::Set(nullptr);
-    bf::Log::SetStderr(true);
-    std::filesystem::remove_all(dir);
+  WindowTour() : GameSandboxTest("bf_tour") {
   }
 
   bool Frame() {
@@ -120,9 +104,6 @@ class WindowTour : public ::testing::Test {
     Frames(12);  // the menu unfolds
   }
 
-  std::filesystem::path dir;
-  bf::FakeDevice device;
-  bf::HeadlessAudioDevice audio;
   bf::Engine engine;
   bf::SdlPlatform platform;
 };
