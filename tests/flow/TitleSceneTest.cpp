@@ -47,6 +47,17 @@ class Title : public MenuScene {
     VideoAdManager::ResetInstance();
     OfflineAdProvider::Instance().Reset();
   }
+  // Between the cases of a table: the title left, the last case's queued saves landed, the
+  // data folder emptied and the records made afresh, as on a new installation.
+  void FreshInstall() {
+    if (engine.CurrentScene()) {
+      engine.LoadScene("PreTitleScene");
+      runner.RunFrames(1);
+    }
+    SaveWriter::Get().Flush();
+    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
+    Global::ResetInstance();
+  }
   SystemSaveData& System() { return Global::Instance().GetSystemSD(); }
   RecordSaveData& Record() { return Global::Instance().GetRecordSD(); }
 
@@ -122,13 +133,7 @@ TEST_F(Title, TheListShowsEverySavedSlotThenOneEmptySlot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    if (engine.CurrentScene()) {
-      engine.LoadScene("PreTitleScene");
-      runner.RunFrames(1);
-    }
-    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
-    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
-    Global::ResetInstance();
+    FreshInstall();
     ResetAds();
     for (int32_t s : c.saved) Save(s, JobId::MONK);
     if (c.coins) System().AddKingsCoin(c.coins);
@@ -267,13 +272,7 @@ TEST_F(Title, ANewGameGoesThroughTheJobChoice) {
   const Case cases[] = {{false, 0, "TutorialScene"}, {false, 1, "MainScene"}, {true, 0, "TutorialScene"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.started);
-    if (engine.CurrentScene()) {
-      engine.LoadScene("PreTitleScene");
-      runner.RunFrames(1);
-    }
-    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
-    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
-    Global::ResetInstance();
+    FreshInstall();
     if (c.saved0) Save(0, JobId::MONK, 30, 40);
     System().mTotalClearNum = c.clears;
     Open();
@@ -441,13 +440,7 @@ void ExpectInside(const BitmapFont* font, const bf::Node* box, float margin, con
 TEST_F(Title, EveryTextFitsItsBoxInBothLanguages) {
   for (bool eng : {true, false}) {
     SCOPED_TRACE(eng ? "English" : "Japanese");
-    if (engine.CurrentScene()) {
-      engine.LoadScene("PreTitleScene");
-      runner.RunFrames(1);
-    }
-    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
-    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
-    Global::ResetInstance();
+    FreshInstall();
     ResetAds();
     System().mLanguage = eng ? 1 : 2;
     for (int32_t job = 1; job <= 20; ++job) Save(job - 1, job, 9999, 99999, 359999, 1);
@@ -482,13 +475,7 @@ TEST_F(Title, PicturesOfTheTitle) {
   const std::filesystem::path out = std::filesystem::path(BF_BINARY_DIR) / "tests";
   std::filesystem::create_directories(out);
   for (bool eng : {true, false}) {
-    if (engine.CurrentScene()) {
-      engine.LoadScene("PreTitleScene");
-      runner.RunFrames(1);
-    }
-    SaveWriter::Get().Flush();  // the last case's queued saves land before its files go
-    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
-    Global::ResetInstance();
+    FreshInstall();
     ResetAds();
     System().mLanguage = eng ? 1 : 2;
     Save(0, JobId::KNIGHT, 34, 27, 15432);
