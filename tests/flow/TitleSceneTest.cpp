@@ -19,23 +19,12 @@
 #include "tests/SavedFiles.h"
 
 using menutest::MenuScene;
+using menutest::Glyphs;
+using menutest::GlyphsOf;
 using menutest::Shown;
 
 namespace {
 
-std::vector<int32_t> Glyphs(const std::string& text) {
-  std::vector<int32_t> out;
-  for (char32_t c : bf::DecodeUtf8(text)) {
-    const int32_t i = AsciiMaster::GetCodeIndex(c);
-    out.push_back(i < 0 ? 31 : i);
-  }
-  return out;
-}
-std::vector<int32_t> GlyphsOf(const BitmapFont* font) {
-  std::vector<int32_t> out;
-  for (const bf::Node* g : font->mImageList) out.push_back(g->image->picture.index);
-  return out;
-}
 bool Shows(const bf::Node* n) { return n && n->ActiveInHierarchy(); }
 
 class Title : public MenuScene {

@@ -6,16 +6,19 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/SoundId.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "flow/GameScenes.h"
 #include "menus/TopMenuBase.h"
 #include "menus/TopStatusPointMenu.h"
+#include "presentation/AsciiMaster.h"
 #include "presentation/BitmapFont.h"
 #include "save/Global.h"
 #include "save/SaveTool.h"
@@ -32,10 +35,25 @@ inline std::string Shown(const BitmapFont* font) {
   return s;
 }
 
+// The glyph numbers a text is drawn with (an unknown character as glyph 31), and those a line
+// shows.
+inline std::vector<int32_t> Glyphs(const std::string& text) {
+  std::vector<int32_t> out;
+  for (char32_t c : bf::DecodeUtf8(text)) {
+    const int32_t i = AsciiMaster::GetCodeIndex(c);
+    out.push_back(i < 0 ? 31 : i);
+  }
+  return out;
+}
+inline std::vector<int32_t> GlyphsOf(const BitmapFont* font) {
+  std::vector<int32_t> out;
+  for (const bf::Node* g : font->mImageList) out.push_back(g->image->picture.index);
+  return out;
+}
+
 class MenuScene : public GameSandboxTest {
  protected:
-  MenuScene() : GameSandboxTest("bf_menus") {
-  }
+  MenuScene() : GameSandboxTest("bf_menus") {}
 
   // A new run of a knight in slot 0, the main scene loaded and played into normal play.
   void StartRun() {

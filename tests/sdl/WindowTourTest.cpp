@@ -32,8 +32,7 @@ namespace {
 
 class WindowTour : public GameSandboxTest {
  protected:
-  WindowTour() : GameSandboxTest("bf_tour") {
-  }
+  WindowTour() : GameSandboxTest("bf_tour") {}
 
   bool Frame() {
     device.runSeconds += 1.0 / 60;
