@@ -428,27 +428,33 @@ void SolidSpan(uint8_t* dst, const uint8_t* src, int n, int step) {
   }
 }
 
-// A tinted or faded run. A fully opaque quad's solid pixel ends the same whatever was under
-// it, so a repeat of the last picture pixel repeats its result.
-void FloatSpan(uint8_t* dst, const uint8_t* src, int n, int step, const Paint& p) {
+// Tinted or faded blending along a run. A fully opaque quad's solid pixel ends the same
+// whatever was under it, so a repeat of the last such picture pixel repeats its result.
+struct FloatBlender {
+  const Paint& p;
   const bool opaque = p.ca == 1.0f;
   uint32_t lastIn = 0, lastOut = 0;
   bool have = false;
-  for (int i = 0; i < n; ++i) {
-    const uint8_t* t = src + step * i * 4;
-    uint8_t* d = dst + i * 4;
+
+  void operator()(uint8_t* d, const uint8_t* t) {
     if (opaque && t[3] == 255) {
       const uint32_t in = Load32(t);
       if (have && in == lastIn) {
         Store32(d, lastOut);
-        continue;
+        return;
       }
       BlendFloat(d, t, p);
       lastIn = in, lastOut = Load32(d), have = true;
-      continue;
+      return;
     }
     BlendFloat(d, t, p);
   }
+};
+
+// A tinted or faded run.
+void FloatSpan(uint8_t* dst, const uint8_t* src, int n, int step, const Paint& p) {
+  FloatBlender blend{p};
+  for (int i = 0; i < n; ++i) blend(dst + i * 4, src + step * i * 4);
 }
 
 // A row of picture pixels that follow one another (step +1) or mirrored (step -1): `src` is the
@@ -503,24 +509,10 @@ void GatherRow(uint8_t* row, const int* colX, const int* colOff, int n, int texR
     for (; k < n; ++k) BlendWhite(row + colX[k] * 4, tex + colOff[k] * 4);
     return;
   }
-  const bool opaque = p.ca == 1.0f;
-  uint32_t lastIn = 0, lastOut = 0;
-  bool have = false;
+  FloatBlender blend{p};
   for (; k < n; ++k) {
     const uint8_t* t = tex + colOff[k] * 4;
-    if (t[3] == 0) continue;
-    uint8_t* d = row + colX[k] * 4;
-    if (opaque && t[3] == 255) {
-      const uint32_t in = Load32(t);
-      if (have && in == lastIn) {
-        Store32(d, lastOut);
-        continue;
-      }
-      BlendFloat(d, t, p);
-      lastIn = in, lastOut = Load32(d), have = true;
-      continue;
-    }
-    BlendFloat(d, t, p);
+    if (t[3] != 0) blend(row + colX[k] * 4, t);
   }
 }
 
