@@ -61,3 +61,7 @@ std::string SoundId::GetResourcePath(int32_t id) {
   }
   return std::string("Sounds/") + kAssetNames[id];
 }
+
+std::string SoundId::GetOnceResourcePath(int32_t id) {
+  return id == BGM_BRAVE ? std::string("Sounds/bgm_ending") : std::string();
+}

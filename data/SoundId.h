@@ -52,4 +52,8 @@ struct SoundId {
   static std::string GetResourcePath(int32_t id);
   // The asset name alone (the file name under Sounds/ without extension); empty outside 1..39.
   static std::string GetAssetName(int32_t id);
+  // The piece a music id plays when it is played once rather than looped, where it has one of its
+  // own: BGM_BRAVE once is the ending's credits piece ("Sounds/bgm_ending"). Empty otherwise: the
+  // looping clip is played once.
+  static std::string GetOnceResourcePath(int32_t id);
 };

@@ -302,13 +302,17 @@ void EndingWindow::ChangeStep(STEP step) {
       length = OPEN_TIME;
       break;
     case SCROLL:
+      mScrollSkipped = false;
       audio.PlayBgm(SoundId::BGM_BRAVE, false);
       SetCover(0);
       length = BGM_TIME;
       break;
     case WAIT:
       mSkipCount = 0;
-      audio.StopBgm();
+      // The ending piece closes with the page: after a full scroll its last chord rings out; a
+      // skipped page is ahead of the music, which stops.
+      if (mScrollSkipped) audio.StopBgm();
+      else audio.LetBgmEnd();
       if (BTN_SKIP) BTN_SKIP->SetActive(false);
       SetScroll(mContentHeight);
       for (bf::Node* b : {BTN_TWITTER, BTN_REVIEW, BTN_RETURN})
@@ -337,6 +341,7 @@ void EndingWindow::UpdateButton(bf::Node* button, float& count, float threshold,
 
 void EndingWindow::UpdateByStep(float deltaTime) {
   if (mSkipCount > 0) {
+    if (mStep == SCROLL) mScrollSkipped = true;
     mStepCount -= SKIP_SPEED * deltaTime;
     mSkipCount = std::max(0.0f, mSkipCount - deltaTime);
   } else {

@@ -97,6 +97,7 @@ class EndingWindow {
   float mKingPoseCount = 0;
   bool mKingPoseFlg = false;
   float mSkipCount = 0;
+  bool mScrollSkipped = false;  // the player fast-forwarded the scroll: the page is ahead of the music
 
  private:
   void BuildPage();

@@ -36,7 +36,12 @@ bf::AudioSource* AudioManager::Find(const std::map<SoundId::ID, bf::AudioSource*
 
 bf::AudioSource* AudioManager::Add(std::map<SoundId::ID, bf::AudioSource*>& dict, SoundId::ID id, float volume) {
   if (bf::AudioSource* found = Find(dict, id)) return found;
-  const std::string path = SoundId::GetResourcePath(id);
+  return Add(dict, id, SoundId::GetResourcePath(id), volume);
+}
+
+bf::AudioSource* AudioManager::Add(std::map<SoundId::ID, bf::AudioSource*>& dict, SoundId::ID id,
+                                   const std::string& path, float volume) {
+  if (bf::AudioSource* found = Find(dict, id)) return found;
   if (path.empty()) {
     // SE_ZERO, NUM (no music) and values outside the catalogue have no clip: nothing to play.
     if (id != SoundId::NUM && mReportedIds.insert(static_cast<int>(id)).second)
@@ -68,11 +73,20 @@ void AudioManager::PlayOneShotSe(SoundId::ID id) {
 void AudioManager::PlayBgm(SoundId::ID id, bool loopFlg) {
   if (id == mCurrentBGM) return;
   mPrevBGM = id;
-  if (bf::AudioSource* current = Find(mBgmDictionary, mCurrentBGM)) current->Stop();
-  if (bf::AudioSource* s = Add(mBgmDictionary, id, mBgmVolume)) {
+  StopBgm(mCurrentBGM);
+  if (mEndingBgmSource) mEndingBgmSource->Stop();
+  mEndingBgmSource = nullptr;
+  bf::AudioSource* s = nullptr;
+  if (!loopFlg) {
+    const std::string once = SoundId::GetOnceResourcePath(id);
+    if (!once.empty()) s = Add(mBgmOnceDictionary, id, once, mBgmVolume);
+  }
+  if (!s) s = Add(mBgmDictionary, id, mBgmVolume);
+  if (s) {
     s->SetLoop(loopFlg);
     s->Play();
   }
+  mCurrentBgmSource = s;
   mCurrentBGM = id;
 }
 
@@ -91,10 +105,25 @@ void AudioManager::StopSe(SoundId::ID id) {
 
 void AudioManager::StopBgm(SoundId::ID id) {
   if (bf::AudioSource* s = Find(mBgmDictionary, id)) s->Stop();
+  if (bf::AudioSource* s = Find(mBgmOnceDictionary, id)) s->Stop();
 }
 
 void AudioManager::StopBgm() {
   StopBgm(mCurrentBGM);
+  if (mEndingBgmSource) mEndingBgmSource->Stop();
+  mEndingBgmSource = nullptr;
+  mCurrentBgmSource = nullptr;
+  mCurrentBGM = SoundId::NUM;
+}
+
+void AudioManager::LetBgmEnd() {
+  bf::AudioSource* once = mCurrentBgmSource && !mCurrentBgmSource->GetLoop() ? mCurrentBgmSource : nullptr;
+  if (!once) {
+    StopBgm();
+    return;
+  }
+  mEndingBgmSource = once;
+  mCurrentBgmSource = nullptr;
   mCurrentBGM = SoundId::NUM;
 }
 
@@ -128,4 +157,5 @@ void AudioManager::SetBgmVolume(float volume) {
   mBgmVolume = volume;
   for (auto& [id, s] : mBgmDictionary) s->SetVolume(volume);
   for (auto& [id, s] : mJingleDictionary) s->SetVolume(volume);
+  for (auto& [id, s] : mBgmOnceDictionary) s->SetVolume(volume);
 }

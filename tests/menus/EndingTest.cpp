@@ -171,6 +171,13 @@ TEST_F(Ending, WithoutSkipsTheButtonsUnfoldReviewThenSocialThenReturnNearTheEnd)
   EXPECT_NEAR(social, 1 + 0.38 * 118, 0.05);
   EXPECT_NEAR(back, 1 + 0.95 * 118, 0.05);
   EXPECT_EQ(Played(SoundId::SE_OK), 0);
+  // The page scrolled to its own piece, which was not cut at its last chord when the page stopped.
+  const std::string piece = SoundId::GetOnceResourcePath(SoundId::BGM_BRAVE);
+  using Ev = bf::HeadlessAudioDevice::Event;
+  EXPECT_EQ(audio.Count(Ev::PLAY, piece), 1);
+  EXPECT_EQ(audio.Count(Ev::PLAY, SoundId::GetResourcePath(SoundId::BGM_BRAVE)), 0) << "not the stage tune";
+  EXPECT_EQ(audio.Count(Ev::STOP, piece), 0);
+  EXPECT_EQ(AudioManager::Instance().GetBgm(), SoundId::NUM);
 }
 
 TEST_F(Ending, SkippingRushesPastTheButtonsYetTheyAllStandInWait) {

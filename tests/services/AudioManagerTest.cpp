@@ -58,6 +58,11 @@ class RecordingDevice : public bf::AudioDevice {
 
 class AudioManagerTest : public ::testing::Test {
  protected:
+  RecordingSource* EndingSource() const {
+    for (auto* s : audio.created)
+      if (s->ResourcePath() == SoundId::GetOnceResourcePath(SoundId::BGM_BRAVE)) return s;
+    return nullptr;
+  }
   void SetUp() override {
     AudioManager::ResetInstance();
     bf::AudioDevice::Set(&audio);
@@ -132,14 +137,50 @@ TEST_F(AudioManagerTest, NewMusicStopsTheOldAndTakesItsLoopSwitch) {
   EXPECT_FALSE(revival->GetLoop());
   EXPECT_EQ(Am().mPrevBGM, SoundId::JINGLE_REVIVAL);
 
-  // the stage tune played once at the ending, after it looped in the dungeon
+  // "Brave" played once at the ending, after it looped in the dungeon, is the ending's own piece
   Am().PlayBgm(SoundId::BGM_BRAVE, true);
   Am().StopBgm();
   Am().PlayBgm(SoundId::BGM_BRAVE, false);
   RecordingSource* brave = audio.One(SoundId::BGM_BRAVE);
   ASSERT_NE(brave, nullptr);
-  EXPECT_FALSE(brave->GetLoop());
-  EXPECT_EQ(brave->plays, 2);
+  EXPECT_EQ(brave->plays, 1);
+  EXPECT_FALSE(brave->playing);
+  RecordingSource* ending = EndingSource();
+  ASSERT_NE(ending, nullptr);
+  EXPECT_TRUE(ending->playing);
+  EXPECT_FALSE(ending->GetLoop());
+  EXPECT_EQ(Am().GetBgm(), SoundId::BGM_BRAVE);
+  // looping again, it is the stage tune
+  Am().PlayBgm(SoundId::BGM_TRIAL, true);
+  Am().PlayBgm(SoundId::BGM_BRAVE, true);
+  EXPECT_FALSE(ending->playing);
+  EXPECT_TRUE(brave->playing);
+  EXPECT_TRUE(brave->GetLoop());
+}
+
+// The ending lets its piece close by itself: no music is meant to play any more at once, but the
+// last chord is not cut, until other music starts or the music is stopped outright.
+TEST_F(AudioManagerTest, MusicPlayedOnceIsLeftToEndButLoopingMusicStops) {
+  Am().PlayBgm(SoundId::BGM_BRAVE, false);
+  RecordingSource* ending = EndingSource();
+  ASSERT_NE(ending, nullptr);
+  Am().LetBgmEnd();
+  EXPECT_EQ(Am().GetBgm(), SoundId::NUM);
+  EXPECT_TRUE(ending->playing) << "its last notes ring out";
+  Am().PlayBgm(SoundId::BGM_BRAVE, true);
+  EXPECT_FALSE(ending->playing) << "the next music silences it";
+  RecordingSource* brave = audio.One(SoundId::BGM_BRAVE);
+  ASSERT_NE(brave, nullptr);
+  EXPECT_TRUE(brave->playing) << "the stage tune is not taken for the music still playing";
+
+  Am().LetBgmEnd();
+  EXPECT_FALSE(brave->playing) << "looping music has no end of its own: it stops";
+  EXPECT_EQ(Am().GetBgm(), SoundId::NUM);
+
+  Am().PlayBgm(SoundId::BGM_BRAVE, false);
+  Am().LetBgmEnd();
+  Am().StopBgm();
+  EXPECT_FALSE(ending->playing);
 }
 
 TEST_F(AudioManagerTest, MusicStartsEvenAtVolumeZero) {

@@ -83,6 +83,29 @@ void ExpectSeamlessLoop(const bf::AudioClip& c, const std::string& what) {
   }
 }
 
+// A loop made of sections, not one section written out twice: its second half is not a copy of
+// its first.
+void ExpectNotARepeat(const bf::AudioClip& c, const std::string& what) {
+  const size_t half = c.samples.size() / 2 / static_cast<size_t>(c.channels) * static_cast<size_t>(c.channels);
+  double diff = 0, level = 0;
+  for (size_t i = 0; i < half; ++i) {
+    const double a = c.samples[i], b = c.samples[half + i];
+    diff += (a - b) * (a - b);
+    level += a * a;
+  }
+  EXPECT_GT(diff, 0.25 * level) << what << " repeats its first half";
+}
+
+// RMS in dB of the frames from `from` to `to` seconds.
+double RmsDb(const bf::AudioClip& c, double from, double to) {
+  const size_t ch = static_cast<size_t>(c.channels);
+  const size_t a = static_cast<size_t>(from * c.sampleRate) * ch;
+  const size_t b = std::min(c.samples.size(), static_cast<size_t>(to * c.sampleRate) * ch);
+  double sum = 0;
+  for (size_t i = a; i < b; ++i) sum += (c.samples[i] / 32768.0) * (c.samples[i] / 32768.0);
+  return 10.0 * std::log10(std::max(sum / std::max<size_t>(1, b - a), 1e-12));
+}
+
 class SoundAssetTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,9 +141,11 @@ TEST_F(SoundAssetTest, EverySoundHasItsOwnAudibleCleanClip) {
     const int16_t* last = &clip.samples[clip.samples.size() - static_cast<size_t>(clip.channels)];
     switch (KindOf(id)) {
       case Kind::MUSIC:
-        EXPECT_GE(s.seconds, 15.0) << what;
-        EXPECT_LE(s.seconds, 40.0) << what;
+        // a minute or more before it repeats, so a long floor does not hear it come round and round
+        EXPECT_GE(s.seconds, 60.0) << what;
+        EXPECT_LE(s.seconds, 90.0) << what;
         ExpectSeamlessLoop(clip, what);
+        ExpectNotARepeat(clip, what);
         musicRms[i] = s.rmsDb;
         break;
       case Kind::JINGLE:
@@ -142,6 +167,28 @@ TEST_F(SoundAssetTest, EverySoundHasItsOwnAudibleCleanClip) {
   const double medianEffect = effectRms[effectRms.size() / 2];
   for (const auto& [id, rms] : musicRms)
     EXPECT_LT(rms, medianEffect - 3.0) << SoundId::GetResourcePath(static_cast<SoundId::ID>(id)) << " is as loud as the effects";
+}
+
+// The ending page scrolls for 118 s to a piece of its own: it plays all that time (no silent
+// credits), reaches its last chord before the page stops and rings out, and does not loop.
+TEST_F(SoundAssetTest, TheEndingPieceLastsAsLongAsTheScrollAndCloses) {
+  const std::string file = bf::AssetPath(SoundId::GetOnceResourcePath(SoundId::BGM_BRAVE), ".wav");
+  bf::AudioClip clip;
+  std::string why;
+  ASSERT_TRUE(bf::LoadWavFile(file, clip, &why)) << file << ": " << why;
+  const ClipStats s = Measure(clip);
+  const double scroll = 118.0;
+  EXPECT_GE(s.seconds, 120.0);
+  EXPECT_LE(s.seconds, 130.0);
+  EXPECT_EQ(s.fullScale, 0);
+  // every ten seconds of the scroll has music in it
+  for (double t = 0; t + 10 <= scroll; t += 10) EXPECT_GT(RmsDb(clip, t, t + 10), -40.0) << "silent from " << t << " s";
+  // the close: the last chord sounds just before the page stops, then dies away
+  const double chord = RmsDb(clip, scroll - 3, scroll - 1);
+  EXPECT_GT(chord, -40.0);
+  EXPECT_LT(RmsDb(clip, s.seconds - 0.1, s.seconds), chord - 15.0) << "it is cut off rather than dying away";
+  const int16_t* last = &clip.samples[clip.samples.size() - static_cast<size_t>(clip.channels)];
+  for (int c = 0; c < clip.channels; ++c) EXPECT_LT(std::abs(last[c]), 200) << "stops on a step";
 }
 
 // The manager over the headless device with a folder that has no clips: every play is logged
