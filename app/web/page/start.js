@@ -23,3 +23,28 @@ var Module = (function () {
     setStatus: function (t) { if (t) fail(t.replace(/\(.*\)/, '').trim() || 'Loading…'); }
   };
 })();
+
+// Offline play and the home-screen app: once the game's files have come (the runtime is up),
+// the service worker (sw.js, written by scripts/web_site.py) keeps this build's files, so the
+// next start needs no network. Service workers need https (or this computer's own address).
+(function () {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  var sw = navigator.serviceWorker;
+  var offline = Module.bfOffline = {registered: false, error: null};
+  // The first visit's page fetched its first sounds before the worker took it over: they are
+  // named to it so that it keeps them too.
+  sw.addEventListener('controllerchange', function () {
+    var sounds = performance.getEntriesByType('resource').map(function (e) { return e.name; })
+      .filter(function (u) { return u.indexOf('/assets/Sounds/') >= 0; });
+    if (sw.controller) sw.controller.postMessage({keep: sounds});
+  });
+  function register() {
+    sw.register('sw.js').then(function () {
+      offline.registered = true;
+    }).catch(function (e) {
+      offline.error = String(e);
+      Module.printErr('offline: no offline play (' + e + ')');
+    });
+  }
+  Module.postRun = (Module.postRun || []).concat([register]);
+})();
