@@ -31,12 +31,16 @@ var Module = (function () {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
   var sw = navigator.serviceWorker;
   var offline = Module.bfOffline = {registered: false, error: null};
-  // The first visit's page fetched its first sounds before the worker took it over: they are
-  // named to it so that it keeps them too.
+  // The first visit's page fetched its first sounds before the worker took it over: once it
+  // has, every sound fetched so far (or still on its way) is named to it, so that it keeps them too.
   sw.addEventListener('controllerchange', function () {
-    var sounds = performance.getEntriesByType('resource').map(function (e) { return e.name; })
-      .filter(function (u) { return u.indexOf('/assets/Sounds/') >= 0; });
-    if (sw.controller) sw.controller.postMessage({keep: sounds});
+    if (offline.watching || typeof PerformanceObserver === 'undefined') return;
+    offline.watching = true;
+    new PerformanceObserver(function (list) {
+      var sounds = list.getEntries().map(function (e) { return e.name; })
+        .filter(function (u) { return u.indexOf('/assets/Sounds/') >= 0; });
+      if (sounds.length && sw.controller) sw.controller.postMessage({keep: sounds});
+    }).observe({type: 'resource', buffered: true});
   });
   function register() {
     sw.register('sw.js').then(function () {
