@@ -8,7 +8,8 @@
   `brotli` is installed), which scripts/web_serve.py sends to browsers that accept them, as
   static hosts do with pre-compressed files.
 
-Run again after any change in SITE: it replaces what it wrote before (stale .gz/.br included).
+Run again after any change in SITE: it replaces what it wrote before (stale .gz/.br included)
+and keeps the copies that are newer than their files.
 Prints one JSON line: the build's hash and the first load's size as sent (raw, gzip, brotli)."""
 import argparse
 import gzip
@@ -58,6 +59,9 @@ def compress(path, brotli):
     packed = os.path.splitext(path)[1] in PACKED
     for ext in (".gz", ".br"):
         out = path + ext
+        if not packed and os.path.exists(out) and os.path.getmtime(out) >= os.path.getmtime(path):
+            sizes[ext] = os.path.getsize(out)  # made by an earlier run, from this very file
+            continue
         data = None
         if not packed and ext == ".gz":
             data = gzip.compress(raw, 9, mtime=0)
