@@ -7,7 +7,7 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
   xvfb xauth
-  emscripten chromium chromium-driver lame
+  emscripten chromium chromium-driver lame brotli python3
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -328,6 +328,34 @@ def case_no_storage(args, url, frames, profile):
         d.close()
 
 
+def case_compression(args, url):
+    """The server sends the pre-compressed copies as a static host does: by the browser's
+    Accept-Encoding, with the file's own type, and they hold the file's own bytes."""
+    import gzip
+    import urllib.request
+    brotli = shutil.which("brotli")
+    with open(os.path.join(args.site, "brambleflit.wasm"), "rb") as f:
+        wasm = f.read()
+    cases = [("br, gzip", "br" if brotli else "gzip"), ("gzip, deflate", "gzip"), ("", None),
+             ("br;q=0, gzip;q=0.5", "gzip"), ("identity", None), ("*", "br" if brotli else "gzip")]
+    for accept, want in cases:
+        req = urllib.request.Request(url + "brambleflit.wasm", headers={"Accept-Encoding": accept})
+        with urllib.request.urlopen(req, timeout=20) as r:
+            body, headers = r.read(), r.headers
+        got = headers.get("Content-Encoding")
+        if got != want or headers.get("Content-Type") != "application/wasm" or headers.get("Vary") != "Accept-Encoding":
+            raise Failure(f"Accept-Encoding {accept!r}: sent {got!r}, {headers.get('Content-Type')!r}, "
+                          f"Vary {headers.get('Vary')!r} (wanted {want!r}, application/wasm, Accept-Encoding)")
+        if want == "gzip":
+            body = gzip.decompress(body)
+        elif want == "br":
+            body = subprocess.run([brotli, "-d", "-c"], input=body, stdout=subprocess.PIPE, check=True).stdout
+        if body != wasm:
+            raise Failure(f"Accept-Encoding {accept!r}: the {want or 'plain'} body is not the wasm file")
+    print(f"PASS compression: {'brotli, ' if brotli else ''}gzip or plain by Accept-Encoding, "
+          f"with the file's type and Vary")
+
+
 # ---- offline play and new builds -----------------------------------------------------------
 # The site is served from a folder of its own (hard links: nothing is copied, and web_site.py
 # replaces files rather than writing into them), under a sub-path as on a static host.
@@ -578,7 +606,8 @@ def main():
         except WebDriverError as e:
             print(f"browser test: SKIPPED: chromium cannot start here ({e})")
             return SKIP
-        cases = [("desktop", lambda: case_desktop(args, url, frames, os.path.join(args.work, "p1"))),
+        cases = [("compression", lambda: case_compression(args, url)),
+                 ("desktop", lambda: case_desktop(args, url, frames, os.path.join(args.work, "p1"))),
                  ("phone", lambda: case_phone(args, url, frames, os.path.join(args.work, "p2"))),
                  ("real time", lambda: case_realtime(args, url, os.path.join(args.work, "p3"))),
                  ("no storage", lambda: case_no_storage(args, url, frames, os.path.join(args.work, "p4"))),
