@@ -102,9 +102,10 @@ def main():
             digest = hashlib.sha256(f.read()).hexdigest()
         table[rel] = digest[:HASH_CHARS]
         whole.update(f"{rel}\0{digest}\n".encode())
-    build = whole.hexdigest()[:HASH_CHARS]
     with open(a.worker, "rb") as f:
         worker = f.read()
+    whole.update(worker)  # a change to the worker alone is a new build too
+    build = whole.hexdigest()[:HASH_CHARS]
     head = (f"const BUILD = {json.dumps(build)};\n"
             f"const FILES = {json.dumps(table, separators=(',', ':'))};\n").encode()
     write(os.path.join(site, "sw.js"), head + worker)

@@ -34,10 +34,13 @@ async function fetchChecked(path) {
   return new Response(body, {headers: type ? {'Content-Type': type} : {}});
 }
 
+// An install that fails (no network, or a file of another build) leaves no cache behind; the
+// browser tries again at a later start.
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) =>
     Promise.all(FIRST.filter((p) => p in FILES).map((p) =>
-      fetchChecked(p).then((r) => cache.put(SCOPE + p, r))))));
+      fetchChecked(p).then((r) => cache.put(SCOPE + p, r)))))
+    .catch((e) => caches.delete(CACHE).then(() => { throw e; })));
 });
 
 self.addEventListener('activate', (event) => {

@@ -539,7 +539,27 @@ def case_new_build(args, frames, profile):
             raise Failure(f"the first visit: caches {first}, ran {d.run(RAN)}")
         server.stop()
         build_b = make_second_build(game)
+
+        # A host half-way through copying the new build (its worker, the old wasm file): the
+        # new build does not install, and nothing of it is kept.
+        wasm = os.path.join(game, "brambleflit.wasm")
+        os.replace(wasm, wasm + ".b")
+        for ext in (".br", ".gz"):
+            if os.path.exists(wasm + ext):
+                os.replace(wasm + ext, wasm + ".b" + ext)
+        os.link(os.path.join(args.site, "brambleflit.wasm"), wasm)
         server = Server(root, server.port)
+        load_stepped(d, url)
+        state = run_promise(d, "var r = await navigator.serviceWorker.getRegistration();"
+                               "try { await r.update(); } catch (e) {}"
+                               "for (var i = 0; i < 200 && r.installing; i++) await new Promise(function (ok) { setTimeout(ok, 50); });"
+                               "return {waiting: !!r.waiting, installing: !!r.installing, caches: await caches.keys()};")
+        if state != {"waiting": False, "installing": False, "caches": first} or d.run(RAN) != old:
+            raise Failure(f"a half-copied new build was taken up: {state}, ran {d.run(RAN)}")
+        os.remove(wasm)
+        for ext in ("", ".br", ".gz"):
+            if os.path.exists(wasm + ".b" + ext):
+                os.replace(wasm + ".b" + ext, wasm + ext)
 
         # The old build's page runs on, all of it; the new build installs beside it and waits.
         load_stepped(d, url)
@@ -567,8 +587,8 @@ def case_new_build(args, frames, profile):
             raise Failure(f"the next start did not run the new build entirely: {d.run(RAN)}")
         d.run("Module.bf.step(240)")
         expect_same("the new build's title", canvas_pixels(d), frames["title"], args.out, "new_build")
-        print(f"PASS new build: the old page kept its own files; the next start ran build {build_b}'s page,"
-              f" scripts, wasm and data, and only its cache is left")
+        print(f"PASS new build: a half-copied one was refused; the old page kept its own files; the next start"
+              f" ran build {build_b}'s page, scripts, wasm and data, and only its cache is left")
     finally:
         d.close()
         server.stop()
