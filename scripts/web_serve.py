@@ -3,8 +3,9 @@
 
 Only files inside DIR are served (the standard library's handler refuses paths that climb out of
 it). WebAssembly gets its own type, so that browsers compile it while it downloads. Browsers keep
-a copy but ask each time whether it changed (an ETag), so a rebuilt game shows at the next
-reload. As a static host does with pre-compressed files, FILE.br or FILE.gz beside FILE
+a copy but ask each time whether it changed (an ETag); where the game's service worker runs
+(https, or this computer's own address) a rebuilt game shows at the next start, once the old
+one's pages are closed. As a static host does with pre-compressed files, FILE.br or FILE.gz beside FILE
 (scripts/web_site.py writes them) is sent instead of FILE to a browser whose Accept-Encoding
 takes it, with FILE's type, Content-Encoding and Vary: Accept-Encoding. With --port 0 a free
 port is chosen; the first line printed is the address to open."""

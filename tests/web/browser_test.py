@@ -357,8 +357,8 @@ def case_compression(args, url):
 
 
 # ---- offline play and new builds -----------------------------------------------------------
-# The site is served from a folder of its own (hard links: nothing is copied, and web_site.py
-# replaces files rather than writing into them), under a sub-path as on a static host.
+# The site is served from a folder of its own (hard links where they can be: web_site.py and
+# these cases replace files rather than write into them), under a sub-path as on a static host.
 
 WEB_SITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web_site.py")
 WEB_SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web_serve.py")
@@ -382,9 +382,16 @@ class Server:
             self.proc.wait(10)
 
 
+def link_or_copy(src, dst):
+    try:
+        os.link(src, dst)
+    except OSError:  # another file system
+        shutil.copy2(src, dst)
+
+
 def linked_site(site, root):
     game = os.path.join(root, "game")
-    shutil.copytree(site, game, copy_function=os.link)
+    shutil.copytree(site, game, copy_function=link_or_copy)
     return game
 
 
@@ -547,7 +554,7 @@ def case_new_build(args, frames, profile):
         for ext in (".br", ".gz"):
             if os.path.exists(wasm + ext):
                 os.replace(wasm + ext, wasm + ".b" + ext)
-        os.link(os.path.join(args.site, "brambleflit.wasm"), wasm)
+        link_or_copy(os.path.join(args.site, "brambleflit.wasm"), wasm)
         server = Server(root, server.port)
         load_stepped(d, url)
         state = run_promise(d, "var r = await navigator.serviceWorker.getRegistration();"
