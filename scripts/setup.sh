@@ -3,11 +3,11 @@
 set -euo pipefail
 PKGS=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  libsdl2-dev libsdl2-mixer-dev libstb-dev libfreetype-dev fonts-misaki
+  libsdl2-dev libsdl2-mixer-dev libstb-dev libfreetype-dev zlib1g-dev fonts-misaki
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
   xvfb xauth
-  emscripten chromium chromium-driver lame
+  emscripten chromium chromium-driver lame brotli python3
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser build: sets up (Debian's emscripten; the desktop build's asset bakers), builds the
-# game into build-web/site and prints its size; with --serve, serves it for a browser.
+# game into build-web/site (a folder for any static host: service worker, .br/.gz copies) and
+# prints its size; with --serve, serves it for a browser.
 #   scripts/web.sh [--serve [--host ADDRESS] [--port N]]
 # --host 0.0.0.0 lets a phone on the same network open http://<this computer's address>:PORT/.
 set -euo pipefail
@@ -40,14 +41,13 @@ for wav in "$site"/assets/Sounds/bgm_*.wav; do
   names+=("\"$name\"")
 done
 (IFS=,; echo "{\"mp3\": [${names[*]}]}") > "$site/assets/Sounds/index.json"
-# What a phone downloads before the first frame, compressed as a web server sends it (gzip).
-gz() { gzip -9 -c "$1" | wc -c; }
-first=0
-for f in index.html start.js brambleflit.js brambleflit.wasm brambleflit.data; do
-  first=$(( first + $(gz "$site/$f") ))
-done
+# Offline play and compression: the service worker with the build's hash, and the .br/.gz
+# copies a static host (or --serve) sends instead of the files (scripts/web_site.py).
+report=$(python3 scripts/web_site.py "$site")
+kib() { python3 -c "import json,sys; d=json.loads(sys.argv[1])['first_load']; v=d[sys.argv[2]]; print('-' if v is None else v // 1024)" "$report" "$1"; }
+build=$(python3 -c "import json,sys; print(json.loads(sys.argv[1])['build'])" "$report")
 sounds=$(cd "$site/assets/Sounds" && { ls -- *.mp3; ls -- *.wav | grep -v '^bgm_'; } | tar -cf - -T - | gzip -9 | wc -c)
-echo "web.sh: built $site: first load $(( first / 1024 )) KiB gzip (wasm $(( $(gz "$site/brambleflit.wasm") / 1024 )) KiB, js $(( $(gz "$site/brambleflit.js") / 1024 )) KiB, data $(( $(gz "$site/brambleflit.data") / 1024 )) KiB); sounds fetched when needed: $(( sounds / 1024 )) KiB gzip in all (music as MP3)"
+echo "web.sh: built $site (build $build): first load $(kib brotli) KiB brotli, $(kib gzip) KiB gzip, $(kib raw) KiB raw; sounds fetched when needed: $(( sounds / 1024 )) KiB gzip in all (music as MP3)"
 if [ "$serve" = 1 ]; then
   echo "web.sh: serving $site (Ctrl+C stops)"
   exec python3 scripts/web_serve.py "$site" --host "$host" --port "$port"

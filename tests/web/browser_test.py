@@ -5,12 +5,15 @@ It loads the page from a local server, stops it at the same moments as a headles
 desktop build and compares the frames pixel for pixel (the canvas, and the page's screenshot
 sampled at its scale); taps and presses keys and checks the game reacted as the headless game
 did; reloads the page and checks the save came back; shows the page at a phone's size; and
-checks that a browser without storage says so and plays on. Screenshots go to OUT.
+checks that a browser without storage says so and plays on; plays offline after one visit from
+the service worker's cache; and checks that a new build on the host replaces the old one whole at
+the next start. Screenshots go to OUT.
 
-  browser_test.py --site build-web/site --game build/bin/brambleflit --out build/tests
+  browser_test.py --site build-web/site --game build/bin/brambleflit --out build/tests [--case NAME]...
 
 Exit 0 when every case passed, 1 when one failed, 77 (skipped) when chromium cannot start."""
 import argparse
+import json
 import os
 import shutil
 import subprocess
@@ -325,6 +328,279 @@ def case_no_storage(args, url, frames, profile):
         d.close()
 
 
+def case_compression(args, url):
+    """The server sends the pre-compressed copies as a static host does: by the browser's
+    Accept-Encoding, with the file's own type, and they hold the file's own bytes."""
+    import gzip
+    import urllib.request
+    brotli = shutil.which("brotli")
+    with open(os.path.join(args.site, "brambleflit.wasm"), "rb") as f:
+        wasm = f.read()
+    cases = [("br, gzip", "br" if brotli else "gzip"), ("gzip, deflate", "gzip"), ("", None),
+             ("br;q=0, gzip;q=0.5", "gzip"), ("identity", None), ("*", "br" if brotli else "gzip")]
+    for accept, want in cases:
+        req = urllib.request.Request(url + "brambleflit.wasm", headers={"Accept-Encoding": accept})
+        with urllib.request.urlopen(req, timeout=20) as r:
+            body, headers = r.read(), r.headers
+        got = headers.get("Content-Encoding")
+        if got != want or headers.get("Content-Type") != "application/wasm" or headers.get("Vary") != "Accept-Encoding":
+            raise Failure(f"Accept-Encoding {accept!r}: sent {got!r}, {headers.get('Content-Type')!r}, "
+                          f"Vary {headers.get('Vary')!r} (wanted {want!r}, application/wasm, Accept-Encoding)")
+        if want == "gzip":
+            body = gzip.decompress(body)
+        elif want == "br":
+            body = subprocess.run([brotli, "-d", "-c"], input=body, stdout=subprocess.PIPE, check=True).stdout
+        if body != wasm:
+            raise Failure(f"Accept-Encoding {accept!r}: the {want or 'plain'} body is not the wasm file")
+    print(f"PASS compression: {'brotli, ' if brotli else ''}gzip or plain by Accept-Encoding, "
+          f"with the file's type and Vary")
+
+
+# ---- offline play and new builds -----------------------------------------------------------
+# The site is served from a folder of its own (hard links where they can be: web_site.py and
+# these cases replace files rather than write into them), under a sub-path as on a static host.
+
+WEB_SITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web_site.py")
+WEB_SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web_serve.py")
+
+
+class Server:
+    """scripts/web_serve.py on ROOT, on a given port (the same origin across a restart)."""
+
+    def __init__(self, root, port=0):
+        self.root = root
+        self.proc = subprocess.Popen([sys.executable, WEB_SERVE, root, "--port", str(port), "--quiet"],
+                                     stdout=subprocess.PIPE, text=True)
+        self.base = self.proc.stdout.readline().strip()
+        if not self.base:
+            raise Failure("the server did not start")
+        self.port = int(self.base.rstrip("/").rsplit(":", 1)[1])
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait(10)
+
+
+def link_or_copy(src, dst):
+    try:
+        os.link(src, dst)
+    except OSError:  # another file system
+        shutil.copy2(src, dst)
+
+
+def linked_site(site, root):
+    game = os.path.join(root, "game")
+    shutil.copytree(site, game, copy_function=link_or_copy)
+    return game
+
+
+def cdp(d, cmd, params=None):
+    return d.s("POST", "/goog/cdp/execute", {"cmd": cmd, "params": params or {}})
+
+
+def run_promise(d, script, *args):
+    """The value of an async script body (it may await; its return value is the result)."""
+    return d.run_async("var done = arguments[arguments.length - 1];"
+                       "(async function () {" + script + "}).apply(null, Array.prototype.slice.call(arguments, 0, -1))"
+                       ".then(done, function (e) { done('error: ' + e); });", *args)
+
+
+def wait_for_worker(d):
+    wait(d, "return !!(navigator.serviceWorker && navigator.serviceWorker.controller)",
+         "the service worker to take the page over", 30)
+
+
+CACHED_SOUNDS = ("var names = await caches.keys(); var n = 0;"
+                 "for (var name of names) for (var r of await (await caches.open(name)).keys())"
+                 "  if (r.url.indexOf('/assets/Sounds/') >= 0 && /\\.wav$/.test(r.url)) n++;"
+                 "return n;")
+
+
+def short_sounds(site):
+    folder = os.path.join(site, "assets", "Sounds")
+    return sorted(n for n in os.listdir(folder) if n.endswith(".wav") and not n.startswith("bgm_"))
+
+
+def phone_point(d, engine_xy):
+    """Viewport point of a game point on a page of any size (the canvas's place and scale)."""
+    r = d.run("var r = document.getElementById('game').getBoundingClientRect(); return [r.left, r.top, r.width];")
+    scale = r[2] / W
+    return (r[0] + (engine_xy[0] + W / 2) * scale, r[1] + (H / 2 - engine_xy[1]) * scale)
+
+
+def case_offline(args, frames, profile):
+    """One visit, then the server goes away: the reloaded page (a phone's) plays from the
+    cache, with its sounds, and its save is there."""
+    root = os.path.join(args.work, "offline-root")
+    os.makedirs(root)
+    linked_site(args.site, root)
+    server = Server(root)
+    url = server.base + "game/"
+    d = Driver(args.chromedriver, args.chromium, 390, 844, profile, mobile=True,
+               log_path=os.path.join(args.work, "cd5.log"))
+    try:
+        load_stepped(d, url)
+        wait_for_worker(d)
+        errors = cdp(d, "Page.getInstallabilityErrors").get("installabilityErrors", [])
+        if errors:
+            raise Failure(f"the page cannot be installed as an app: {errors}")
+        manifest = run_promise(d, "return await (await fetch('manifest.webmanifest')).json();")
+        if manifest.get("display") != "fullscreen" or manifest.get("orientation") != "portrait":
+            raise Failure(f"the installed app would not be full screen in portrait: {manifest}")
+        # A new game, saved to the browser's storage.
+        d.run("Module.bf.step(240)")
+        for point in (NEW_GAME, JOB_OK):
+            stepped(d, lambda phase: touch(d, *phone_point(d, point), phase))
+        expect_same("the phone's new game", canvas_pixels(d), frames["started"], args.out, "offline_started")
+        wait(d, "return Module.bf.store.writes > 0 && !Module.bf.store.busy", "the storage write")
+        want = len(short_sounds(args.site))
+        deadline = time.time() + 30
+        while run_promise(d, CACHED_SOUNDS) < want:
+            if time.time() > deadline:
+                raise Failure(f"only {run_promise(d, CACHED_SOUNDS)} of {want} sounds were kept for offline play")
+            time.sleep(0.2)
+        server.stop()
+
+        load_stepped(d, url)
+        if not run_promise(d, "try { await fetch('assets/Sounds/bgm_boss.mp3?x'); return false; }"
+                              " catch (e) { return true; }"):
+            raise Failure("the server still answers: the reload proves nothing")
+        d.run("Module.bf.step(240)")
+        expect_same("the title offline", canvas_pixels(d), frames["reload"], args.out, "offline_reload")
+        shown, scale, _ = screen_pixels(d, os.path.join(args.out, "web_offline_phone.png"))
+        expect_same("the phone's screen offline", shown, frames["reload"], args.out, "offline_screen")
+        wait(d, "return Module.bfClips && Module.bfClips.waiting.length === 0 && Module.bfClips.running === 0",
+             "the sounds from the cache", 20)
+        problems = [line for line in d.run("return window.bfLog") if line.startswith(("audio:", "web:", "offline:"))]
+        if problems:
+            raise Failure(f"offline trouble: {problems[:5]}")
+        print(f"PASS offline: installable; after one visit the server stopped, the reload played from the "
+              f"cache with its {want} sounds and its save, the phone's frame equal to the headless one")
+    finally:
+        d.close()
+        server.stop()
+
+
+# What the page ran: marks put into a second build's files, read back as the page saw them.
+LOADED = """(function () {
+  window.bfLoaded = {};
+  function note(r) {
+    if (r && r.module) window.bfLoaded.wasm = WebAssembly.Module.customSections(r.module, 'bftest').length;
+    return r;
+  }
+  var streaming = WebAssembly.instantiateStreaming, plain = WebAssembly.instantiate;
+  if (streaming) WebAssembly.instantiateStreaming = function () { return streaming.apply(this, arguments).then(note); };
+  WebAssembly.instantiate = function () { return plain.apply(this, arguments).then(note); };
+  var open = XMLHttpRequest.prototype.open;
+  XMLHttpRequest.prototype.open = function (method, url) {
+    var x = this;
+    if (/\\.data$/.test(url)) x.addEventListener('load', function () { window.bfLoaded.data = x.response.byteLength; });
+    return open.apply(this, arguments);
+  };
+})();"""
+RAN = ("return {html: !!document.querySelector('meta[name=bf-test-build]'), js: window.bfTestMark || '',"
+       " wasm: window.bfLoaded.wasm, data: window.bfLoaded.data};")
+DATA_PAD = 4096
+
+
+def make_second_build(game):
+    """Build B: the same game with a mark in the page, both scripts, the wasm (a custom section)
+    and the data file (padding), then the site finished again (new hash, new worker)."""
+    def replace(name, change):
+        path = os.path.join(game, name)
+        with open(path, "rb") as f:
+            data = change(f.read())
+        with open(path + ".new", "wb") as f:
+            f.write(data)
+        os.replace(path + ".new", path)  # a new file: the hard-linked original stays as it was
+
+    replace("index.html", lambda b: b.replace(b"</head>", b'<meta name="bf-test-build" content="B">\n</head>'))
+    replace("start.js", lambda b: b + b"\nwindow.bfTestMark = (window.bfTestMark || '') + 'start';\n")
+    replace("brambleflit.js", lambda b: b + b"\n;window.bfTestMark = (window.bfTestMark || '') + 'js';\n")
+    replace("brambleflit.wasm", lambda b: b + b"\x00\x08\x06bftestB")
+    replace("brambleflit.data", lambda b: b + bytes(DATA_PAD))
+    out = subprocess.run([sys.executable, WEB_SITE, game], check=True, stdout=subprocess.PIPE, text=True).stdout
+    return json.loads(out)["build"]
+
+
+def case_new_build(args, frames, profile):
+    """A new build on the host: the running build's page keeps every file of its own; the next
+    start runs every file of the new one, and the old cache is gone."""
+    root = os.path.join(args.work, "update-root")
+    os.makedirs(root)
+    game = linked_site(args.site, root)
+    data_a = os.path.getsize(os.path.join(game, "brambleflit.data"))
+    old = {"html": False, "js": "", "wasm": 0, "data": data_a}
+    new = {"html": True, "js": "startjs", "wasm": 1, "data": data_a + DATA_PAD}
+    server = Server(root)
+    url = server.base + "game/"
+    d = Driver(args.chromedriver, args.chromium, 540, 960, profile, log_path=os.path.join(args.work, "cd6.log"))
+    names = "return await caches.keys();"
+    try:
+        cdp(d, "Page.addScriptToEvaluateOnNewDocument", {"source": LOADED})
+        load_stepped(d, url)
+        wait_for_worker(d)
+        first = run_promise(d, names)
+        if len(first) != 1 or d.run(RAN) != old:
+            raise Failure(f"the first visit: caches {first}, ran {d.run(RAN)}")
+        server.stop()
+        build_b = make_second_build(game)
+
+        # A host half-way through copying the new build (its worker, the old wasm file): the
+        # new build does not install, and nothing of it is kept.
+        wasm = os.path.join(game, "brambleflit.wasm")
+        os.replace(wasm, wasm + ".b")
+        for ext in (".br", ".gz"):
+            if os.path.exists(wasm + ext):
+                os.replace(wasm + ext, wasm + ".b" + ext)
+        link_or_copy(os.path.join(args.site, "brambleflit.wasm"), wasm)
+        server = Server(root, server.port)
+        load_stepped(d, url)
+        state = run_promise(d, "var r = await navigator.serviceWorker.getRegistration();"
+                               "try { await r.update(); } catch (e) {}"
+                               "for (var i = 0; i < 200 && r.installing; i++) await new Promise(function (ok) { setTimeout(ok, 50); });"
+                               "return {waiting: !!r.waiting, installing: !!r.installing, caches: await caches.keys()};")
+        if state != {"waiting": False, "installing": False, "caches": first} or d.run(RAN) != old:
+            raise Failure(f"a half-copied new build was taken up: {state}, ran {d.run(RAN)}")
+        os.remove(wasm)
+        for ext in ("", ".br", ".gz"):
+            if os.path.exists(wasm + ".b" + ext):
+                os.replace(wasm + ".b" + ext, wasm + ext)
+
+        # The old build's page runs on, all of it; the new build installs beside it and waits.
+        load_stepped(d, url)
+        if d.run(RAN) != old:
+            raise Failure(f"a page of the old build ran files of the new one: {d.run(RAN)}")
+        wait(d, "return navigator.serviceWorker.getRegistration().then(function (r) { window.bfWaiting ="
+                " !!(r && r.waiting); }), window.bfWaiting", "the new build to install", 30)
+        both = run_promise(d, names)
+        if len(both) != 2 or not any(n.endswith(" " + build_b) for n in both):
+            raise Failure(f"while the old build runs the caches are {both}")
+
+        # The next start: the old page closes, a new one opens.
+        tab = d.s("POST", "/window/new", {"type": "tab"})["handle"]
+        d.s("DELETE", "/window")
+        d.s("POST", "/window", {"handle": tab})
+        cdp(d, "Page.addScriptToEvaluateOnNewDocument", {"source": LOADED})
+        d.get(server.base)  # the host's own listing, outside the game's scope
+        deadline = time.time() + 30
+        while (left := run_promise(d, names)) != [n for n in both if n.endswith(" " + build_b)]:
+            if time.time() > deadline:
+                raise Failure(f"the old build's cache is still there: {left}")
+            time.sleep(0.2)
+        load_stepped(d, url)
+        if d.run(RAN) != new:
+            raise Failure(f"the next start did not run the new build entirely: {d.run(RAN)}")
+        d.run("Module.bf.step(240)")
+        expect_same("the new build's title", canvas_pixels(d), frames["title"], args.out, "new_build")
+        print(f"PASS new build: a half-copied one was refused; the old page kept its own files; the next start"
+              f" ran build {build_b}'s page, scripts, wasm and data, and only its cache is left")
+    finally:
+        d.close()
+        server.stop()
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--site", required=True)
@@ -332,6 +608,7 @@ def main():
     p.add_argument("--out", required=True)
     p.add_argument("--chromium", default=os.environ.get("BF_CHROMIUM") or shutil.which("chromium") or "")
     p.add_argument("--chromedriver", default=os.environ.get("BF_CHROMEDRIVER") or shutil.which("chromedriver") or "")
+    p.add_argument("--case", action="append", help="run only this case (may repeat)")
     args = p.parse_args()
     if not os.path.isfile(os.path.join(args.site, "brambleflit.wasm")):
         # scripts/test.sh builds it first and sets BF_WEB_REQUIRED: there a missing build fails.
@@ -356,11 +633,16 @@ def main():
         except WebDriverError as e:
             print(f"browser test: SKIPPED: chromium cannot start here ({e})")
             return SKIP
-        cases = [("desktop", lambda: case_desktop(args, url, frames, os.path.join(args.work, "p1"))),
+        cases = [("compression", lambda: case_compression(args, url)),
+                 ("desktop", lambda: case_desktop(args, url, frames, os.path.join(args.work, "p1"))),
                  ("phone", lambda: case_phone(args, url, frames, os.path.join(args.work, "p2"))),
                  ("real time", lambda: case_realtime(args, url, os.path.join(args.work, "p3"))),
-                 ("no storage", lambda: case_no_storage(args, url, frames, os.path.join(args.work, "p4")))]
+                 ("no storage", lambda: case_no_storage(args, url, frames, os.path.join(args.work, "p4"))),
+                 ("offline", lambda: case_offline(args, frames, os.path.join(args.work, "p5"))),
+                 ("new build", lambda: case_new_build(args, frames, os.path.join(args.work, "p6")))]
         for name, run in cases:
+            if args.case and name not in args.case:
+                continue
             try:
                 run()
             except (Failure, WebDriverError, subprocess.CalledProcessError) as e:

@@ -20,15 +20,7 @@
 
 #include "presentation/AsciiMaster.h"
 #include "tools/pixbake/ArtCatalog.h"
-
-// A private copy of the PNG writer.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "stb_image_write.h"
-#pragma GCC diagnostic pop
+#include "tools/pixbake/PalettePng.h"
 
 namespace fs = std::filesystem;
 
@@ -55,13 +47,7 @@ struct Image {
 };
 
 bool Save(const std::string& path, const Image& img) {
-  std::error_code ec;
-  fs::path p(path);
-  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-  std::string tmp = path + ".tmp";
-  if (!stbi_write_png(tmp.c_str(), img.width, img.height, 4, img.px.data(), img.width * 4)) return false;
-  fs::rename(tmp, path, ec);
-  return !ec;
+  return palpng::Save(path, img.width, img.height, img.px.data());
 }
 
 // One rendered glyph: an 8 x 8 grid of set pixels on the font's baseline, and its advance.

@@ -15,15 +15,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tools/pixbake/PalettePng.h"
 #include "tools/pixbake/PixSource.h"
 
-// Private copies of the stb coders, so the tool never clashes with the engine's.
+// A private copy of the stb reader, so the tool never clashes with the engine's.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "stb_image_write.h"
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include "stb_image.h"
@@ -58,13 +56,7 @@ bool LoadPng(const std::string& path, pix::Image& out) {
 }
 
 bool SavePng(const std::string& path, const pix::Image& img) {
-  std::error_code ec;
-  fs::path p(path);
-  if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-  std::string tmp = path + ".tmp";
-  if (!stbi_write_png(tmp.c_str(), img.width, img.height, 4, img.pixels.data(), img.width * 4)) return false;
-  fs::rename(tmp, path, ec);
-  return !ec;
+  return palpng::Save(path, img.width, img.height, img.pixels.data());
 }
 
 // ---- labels, drawn with the baked text atlas (8 x 8 cells, 64 a row) -------------------------
