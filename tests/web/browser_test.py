@@ -5,7 +5,9 @@ It loads the page from a local server, stops it at the same moments as a headles
 desktop build and compares the frames pixel for pixel (the canvas, and the page's screenshot
 sampled at its scale); taps and presses keys and checks the game reacted as the headless game
 did; reloads the page and checks the save came back; shows the page at a phone's size; and
-checks that a browser without storage says so and plays on. Screenshots go to OUT.
+checks that a browser without storage says so and plays on; carries saves between the page and
+the desktop build and crashes the page's renderer (tests/web/saves_browser_test.py).
+Screenshots go to OUT.
 
   browser_test.py --site build-web/site --game build/bin/brambleflit --out build/tests
 
@@ -20,6 +22,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngread  # noqa: E402
+import saves_browser_test  # noqa: E402
 from webdriver import Driver, WebDriverError  # noqa: E402
 
 W, H = 180, 320
@@ -359,11 +362,15 @@ def main():
         cases = [("desktop", lambda: case_desktop(args, url, frames, os.path.join(args.work, "p1"))),
                  ("phone", lambda: case_phone(args, url, frames, os.path.join(args.work, "p2"))),
                  ("real time", lambda: case_realtime(args, url, os.path.join(args.work, "p3"))),
-                 ("no storage", lambda: case_no_storage(args, url, frames, os.path.join(args.work, "p4")))]
+                 ("no storage", lambda: case_no_storage(args, url, frames, os.path.join(args.work, "p4"))),
+                 # Saves that travel between the page and the desktop, and renderer kills
+                 # (tests/web/saves_browser_test.py).
+                 ("saves travel", lambda: saves_browser_test.case_travel(args, url, os.path.join(args.work, "p5"))),
+                 ("renderer kills", lambda: saves_browser_test.case_kills(args, url, os.path.join(args.work, "p6")))]
         for name, run in cases:
             try:
                 run()
-            except (Failure, WebDriverError, subprocess.CalledProcessError) as e:
+            except (Failure, saves_browser_test.Failure, WebDriverError, subprocess.CalledProcessError) as e:
                 failed += 1
                 print(f"FAIL {name}: {e}")
     finally:
