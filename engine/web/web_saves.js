@@ -337,7 +337,7 @@ Module.bf.saves = (function () {
     s.open = on;
     s.panel.hidden = !on;
     if (on) {
-      s.previous.hidden = !previousFolder();
+      s.previous.style.display = previousFolder() ? 'block' : 'none';
       say('');
     }
     Module._bf_web_hold(on ? 1 : 0);

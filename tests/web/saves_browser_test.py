@@ -297,6 +297,19 @@ def case_kills(args, url, profile):
                   " getComputedStyle(document.getElementById('saves-button')).display];")
         if b[8] == "none" or not (b[3] <= b[5] or b[1] >= b[7] or b[2] <= b[4] or b[0] >= b[6]):
             raise Failure(f"the saves button is hidden or over the game screen: {b}")
+        # The button opens the panel; the game holds still while it is open (nothing imported
+        # yet: no saves from before an import to offer) and goes on once it closes.
+        x, y = b[0] + 4, b[1] + 4
+        touch(d, x, y, "down")
+        touch(d, x, y, "up")
+        shown = d.run("var p = document.getElementById('saves-panel'); return [!p.hidden,"
+                      " getComputedStyle(p.querySelectorAll('button')[2]).display];")
+        frames = d.run("Module.bf.step(5); return Module.bf.frameCount()")
+        if shown != [True, "none"] or frames != 0:
+            raise Failure(f"the saves panel (shown, its third button) {shown}, frames {frames} while it is open")
+        d.run("Module.bf.saves.show(false); Module.bf.step(5)")
+        if d.run("return Module.bf.frameCount()") != 5:
+            raise Failure("the game does not go on once the saves panel closes")
         import_and_reload(d, url, archive)
         confirmed = state(d)
         if sorted(confirmed["slots"]) != ["0", "1", "2"]:
