@@ -1,8 +1,13 @@
 #include "app/SaveArchive.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -38,6 +43,26 @@ std::string Slots(const std::vector<SaveBundle::Entry>& entries) {
   }
   return text;
 }
+
+// The lock a running game holds on its data folder (the kernel's flock on brambleflit.lock):
+// an import waits for no one, it refuses while the game runs. Released when this ends.
+class FolderLockForImport {
+ public:
+  explicit FolderLockForImport(const std::string& folder) {
+    const std::string path = folder + "/brambleflit.lock";
+    mFd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (mFd < 0) return;  // a folder where no lock can be made cannot be written into either
+    mBusy = ::flock(mFd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  }
+  ~FolderLockForImport() {
+    if (mFd >= 0) ::close(mFd);
+  }
+  bool Busy() const { return mBusy; }
+
+ private:
+  int mFd = -1;
+  bool mBusy = false;
+};
 
 }  // namespace
 
@@ -161,6 +186,12 @@ int ImportSaves(const std::string& folder, const std::string& file, std::ostream
   }
   if (!bf::FileSystem::Get().MakeDirs(folder)) {
     err << "brambleflit: cannot import " << file << ": cannot make the data folder " << folder << "\n";
+    return 1;
+  }
+  FolderLockForImport lock(folder);
+  if (lock.Busy()) {
+    err << "brambleflit: cannot import " << file << ": the game is running on " << folder
+        << "; close it and import again; nothing was changed\n";
     return 1;
   }
   std::string keptIn;

@@ -4,7 +4,9 @@
 //   --export-saves FILE   the data folder's saves into FILE
 //   --import-saves FILE   FILE's saves in place of the data folder's (see save/SaveBundle.h:
 //                         everything is checked first; what is replaced is kept aside)
-// Neither starts the game. The page's archive (engine/web/web_page.js) is the same format.
+// Neither starts the game; an import refuses while a game holds the data folder's lock
+// (brambleflit.lock, the kernel's flock). The page's archive (engine/web/web_saves.js) is the
+// same format.
 #include <ostream>
 #include <string>
 #include <vector>

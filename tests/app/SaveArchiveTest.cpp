@@ -3,7 +3,9 @@
 // files unsafely is refused whole and nothing in the data folder changes.
 #include "app/SaveArchive.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -172,10 +174,26 @@ TEST_F(SaveArchiveTest, ExportThenImportPutsTheSameSavesInPlaceAndKeepsTheReplac
   for (const char* name : {"brambleflit__system.bytes", "brambleflit_0_player.bytes", "brambleflit_0_player_bk.bytes"})
     want[name] = ReadFile(other / name);
   want["log.txt"] = before.at("log.txt");
+  want["brambleflit.lock"] = {};  // the data folder's lock, held while the import ran
   for (const auto& [path, bytes] : before) {
     if (path != "log.txt") want[kept + "/" + path] = bytes;
   }
   EXPECT_EQ(after, want);
+}
+
+// A running game holds the data folder's lock: an import then refuses and changes nothing.
+TEST_F(SaveArchiveTest, RefusesWhileTheGameHoldsTheDataFolder) {
+  std::ostringstream o, e;
+  ASSERT_EQ(ExportSaves((root / "data").string(), (root / "s.zip").string(), o, e), 0) << e.str();
+  const int fd = ::open((root / "data" / "brambleflit.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  const auto before = Tree(root / "data");
+  EXPECT_EQ(Import(root / "s.zip"), 1);
+  EXPECT_NE(err.str().find("the game is running"), std::string::npos) << err.str();
+  EXPECT_EQ(Tree(root / "data"), before);
+  ::close(fd);
+  EXPECT_EQ(Import(root / "s.zip"), 0) << err.str();
 }
 
 // The real executable: a run played in one data folder, exported, imported into another and
