@@ -2,7 +2,8 @@
 
 - travel: a game started in the page is exported from the page's saves panel, imported by the
   desktop build (--import-saves) and continued there (--continue N shows the run); played on
-  and exported by the desktop, it is imported by the page, whose title then shows exactly what
+  and exported by the desktop, it is imported by the page (packed again with deflated entries,
+  as another zip tool may), whose title then shows exactly what
   the desktop's title shows; a damaged, a foreign and an unsafely named archive are refused
   with the saves unchanged and the game going on.
 - kills: the page's renderer is crashed (DevTools Page.crash) at seeded random moments while a
@@ -10,10 +11,12 @@
   reloaded page has every slot it had, no save file damaged, and no slot older than its last
   save that had reached the storage."""
 import base64
+import io
 import os
 import random
 import subprocess
 import time
+import zipfile
 
 import pngread
 from webdriver import Driver, WebDriverError
@@ -196,7 +199,12 @@ def case_travel(args, url, profile):
         want = desktop_title(game, desk, work, "desk-title")
         with open(desk_zip, "rb") as f:
             desk_bytes = f.read()
-        import_and_reload(d, url, desk_bytes)
+        # As a phone's file manager may pack it again: deflated entries, which the page inflates.
+        packed = io.BytesIO()
+        with zipfile.ZipFile(io.BytesIO(desk_bytes)) as src, zipfile.ZipFile(packed, "w", zipfile.ZIP_DEFLATED) as dst:
+            for info in src.infolist():
+                dst.writestr(info.filename, src.read(info))
+        import_and_reload(d, url, packed.getvalue())
         d.run("Module.bf.step(240)")
         got = canvas_pixels(d)
         n = diff_count(got, want)
@@ -250,6 +258,27 @@ def case_travel(args, url, profile):
             raise Failure("a refused archive changed the saves")
         print("PASS refused archives: damaged, not a zip, foreign and unsafely named; the saves unchanged, "
               f"the game going on (\"{r['text'][:90]}...\")")
+
+        # The desktop's run played on in the page, and back to the desktop once more.
+        d.run("Module.bf.step(240)")
+        tap(d, (0, 71))
+        tap(d, (61, 45), 119)
+        key(d, "ArrowRight", "down")
+        d.run("Module.bf.step(2400)")
+        set_visibility(d, "hidden")
+        wait(d, "return !Module.bf.store.busy && !Module.bf.store.again", "the storage write")
+        played = state(d)["slots"]["0"]
+        if played["time"] <= after["slots"]["0"]["time"]:
+            raise Failure(f"the page did not play slot 0 on: {played}")
+        _, zipped = page_export(d)
+        with open(phone_zip, "wb") as f:
+            f.write(zipped)
+        back = os.path.join(work, "desk-again")
+        desktop_ok(game, "--data-dir", back, "--import-saves", phone_zip)
+        line = desktop_ok(game, "--headless", "--data-dir", back, "--continue", "0", "--frames", "1").splitlines()[0]
+        if f"floor {played['floor']}" not in line or f"play time {played['time']} s" not in line:
+            raise Failure(f"the desktop continues another run than the page played on {played}: {line}")
+        print(f"PASS and back: played on in the page, the run continues on the desktop: {line}")
     finally:
         d.close()
 
