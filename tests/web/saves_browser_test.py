@@ -24,7 +24,7 @@ from webdriver import Driver, WebDriverError
 W, H = 180, 320
 NEW_GAME = (0, 71)
 JOB_OK = (-36, -126)
-KILLS = 16
+KILLS = 20
 SEED = 1919
 # Each file written back holds the storage's transaction open this long (?slowstorage).
 SLOW_MS = 60
@@ -368,7 +368,9 @@ def case_kills(args, url, profile):
                 # The pause save, and the kill while its write-back may still run.
                 mode = "pause"
                 set_visibility(d, "hidden")
-                time.sleep(rng.uniform(0, SLOW_MS * 1.5 / 1000))
+                # When the pause saved something, its write-back runs now: the kill lands in it.
+                if d.run("return Module.bf.store.busy"):
+                    time.sleep(rng.uniform(0, SLOW_MS / 1000))
             busy = d.run("return Module.bf.store.busy")
             during_write += 1 if busy else 0
             if os.environ.get("BF_DEBUG"):
