@@ -11,7 +11,8 @@
 // pause and comes back with the first touch after the reload, as on any start.
 //
 // The panel opens from a small button beside the game screen (where the screen leaves room
-// for it; never over the game) or with "?saves" in the address.
+// for it; never over the game), or with "?saves" in the address (the home-screen app's Saves
+// shortcut in manifest.webmanifest opens that).
 Module.bf.saves = (function () {
   var FOLDER = '/data';
   var MAX_ENTRIES = 64;
