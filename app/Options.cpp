@@ -40,6 +40,11 @@ const char* UsageText() {
          "                     screenshot is taken of are drawn)\n"
          "  --assets DIR       folder of the baked pictures and sounds\n"
          "  --dump-save FILE   print a save file as JSON and exit\n"
+         "  --export-saves FILE  write every save of the data folder into the zip archive FILE\n"
+         "                     and exit (to carry them to a browser or another computer)\n"
+         "  --import-saves FILE  check the zip archive FILE (from --export-saves or the page's\n"
+         "                     Export) and put its saves in place of the data folder's, the\n"
+         "                     replaced ones kept in DATA/before-import-<date>/; then exit\n"
          "  --new-game JOB     start a new run with job JOB (name or number) and play it;\n"
          "                     without JOB (or with \"choose\") pick the job on the job-select board\n"
          "  --slot N           save slot 0..19 for --new-game (default 0)\n"
@@ -116,6 +121,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(o.assets)) return false;
     } else if (a == "--dump-save") {
       if (!value(o.dumpSave)) return false;
+    } else if (a == "--export-saves") {
+      if (!value(o.exportSaves)) return false;
+    } else if (a == "--import-saves") {
+      if (!value(o.importSaves)) return false;
     } else if (a == "--new-game") {
       // Without a job (nothing follows, or another option does) or with "choose", the job is
       // picked on the job-select board.
@@ -170,6 +179,18 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.seed = n;
     } else {
       error = "unknown option \"" + a + "\"";
+      return false;
+    }
+  }
+  // Carrying the saves is a command of its own: it never starts the game.
+  if (!o.exportSaves.empty() || !o.importSaves.empty()) {
+    if (!o.exportSaves.empty() && !o.importSaves.empty()) {
+      error = "give either --export-saves or --import-saves, not both";
+      return false;
+    }
+    if (o.headless || !o.newGameJob.empty() || o.continueSlot >= 0 || !o.dumpSave.empty() || o.slotGiven ||
+        o.monkeyMinutes || o.autoplayMinutes || o.seconds || o.frames || !o.script.empty()) {
+      error = "--export-saves and --import-saves go alone (with --data-dir at most); they do not start the game";
       return false;
     }
   }

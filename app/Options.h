@@ -15,6 +15,9 @@ struct Options {
   std::string audioOut;
   std::string assets;
   std::string dumpSave;
+  // --export-saves FILE / --import-saves FILE: the saves' zip archive (app/SaveArchive.h).
+  std::string exportSaves;
+  std::string importSaves;
   std::string newGameJob;
   // --new-game without a job, or with "choose": the job-select board picks it.
   bool newGameChoose = false;

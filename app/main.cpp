@@ -9,6 +9,7 @@
 
 #include "app/Options.h"
 #include "app/Run.h"
+#include "app/SaveArchive.h"
 #include "data/GameConst.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
     if (std::filesystem::is_directory(beside)) opt.assets = beside;
   }
   if (!opt.dumpSave.empty()) return DumpSave(opt.dumpSave);
+  if (!opt.exportSaves.empty() || !opt.importSaves.empty()) {
+    const std::string folder = opt.dataDir.empty() ? bf::DefaultDataFolder() : opt.dataDir;
+    return opt.exportSaves.empty() ? ImportSaves(folder, opt.importSaves, std::cout, std::cerr)
+                                   : ExportSaves(folder, opt.exportSaves, std::cout, std::cerr);
+  }
   if (opt.headless) return RunHeadless(opt);
 
   bf::DesktopDevice device;

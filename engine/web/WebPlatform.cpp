@@ -174,14 +174,14 @@ void WebPlatform::Tick(double nowMs) {
 }
 
 void WebPlatform::Touch(int pointer, int phase, float canvasX, float canvasY) {
-  if (!mEngine) return;
+  if (!mEngine || mStopped) return;
   const float cw = static_cast<float>(mEngine->CanvasWidth()), ch = static_cast<float>(mEngine->CanvasHeight());
   TouchPhase ph = phase == 0 ? TouchPhase::Down : phase == 1 ? TouchPhase::Move : TouchPhase::Up;
   mEngine->QueueTouch({pointer, ph, {canvasX - cw * 0.5f, ch * 0.5f - canvasY}});
 }
 
 void WebPlatform::KeyChange(int key, bool down) {
-  if (!mEngine || key < 0 || key >= static_cast<int>(Key::Count)) return;
+  if (!mEngine || mStopped || key < 0 || key >= static_cast<int>(Key::Count)) return;
   // While a name is typed only the back key acts as a key; letters go to the text.
   if (down && mTextInput && static_cast<Key>(key) != Key::Back) return;
   mEngine->SetKeyHeld(static_cast<Key>(key), down);
@@ -204,12 +204,28 @@ void WebPlatform::TextConfirm() {
 }
 
 void WebPlatform::Visibility(bool hidden) {
-  if (!mEngine || hidden == mPaused) return;
-  mPaused = hidden;
+  mHidden = hidden;
+  ApplyPause();
+}
+
+void WebPlatform::SetHeld(bool held) {
+  mHeld = held;
+  ApplyPause();
+}
+
+void WebPlatform::Stop() {
+  mStopped = true;
+  ApplyPause();
+}
+
+void WebPlatform::ApplyPause() {
+  const bool pause = mHidden || mHeld || mStopped;
+  if (!mEngine || pause == mPaused) return;
+  mPaused = pause;
   // The pause save runs here; the storage write follows at once, since a hidden page may be
   // closed without another frame.
-  mEngine->NotifyPause(hidden);
-  if (mAudio) mAudio->SetPaused(hidden);
+  mEngine->NotifyPause(pause);
+  if (mAudio) mAudio->SetPaused(pause);
   if (gWriteWanted) {
     gWriteWanted = false;
     bf_web_js_sync();
@@ -256,6 +272,9 @@ EMSCRIPTEN_KEEPALIVE void bf_web_text_confirm() {
 }
 EMSCRIPTEN_KEEPALIVE void bf_web_visibility(int hidden) {
   if (bf::gPlatform) bf::gPlatform->Visibility(hidden != 0);
+}
+EMSCRIPTEN_KEEPALIVE void bf_web_hold(int held) {
+  if (bf::gPlatform) bf::gPlatform->SetHeld(held != 0);
 }
 EMSCRIPTEN_KEEPALIVE void bf_web_resize(int w, int h) {
   if (bf::gPlatform) bf::gPlatform->Resize(w, h);

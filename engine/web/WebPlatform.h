@@ -71,6 +71,14 @@ class WebPlatform {
   void TextConfirm();
   void Visibility(bool hidden);
   void Resize(int deviceW, int deviceH);
+  // The page's saves panel is open: the game pauses as in the background (the pause save
+  // runs, the storage is written back) until it closes, whatever the page's visibility does.
+  void SetHeld(bool held);
+  // The saves were replaced under the game (an import): pauses as above and stays stopped, no
+  // frame, input or save any more, so that nothing in memory is written over the new files.
+  // The page loads the game again once the storage is written back.
+  void Stop();
+  bool Stopped() const { return mStopped; }
 
   static WebPlatform* Current();
   Engine* GetEngine() { return mEngine; }
@@ -79,10 +87,15 @@ class WebPlatform {
  private:
   void OneFrame();
   void Present();
+  // Pauses or resumes when the reasons (hidden, held, stopped) say otherwise than now.
+  void ApplyPause();
   Engine* mEngine = nullptr;
   WebAudioDevice* mAudio = nullptr;
   bool mTestMode = false;
   bool mPaused = false;
+  bool mHidden = false;
+  bool mHeld = false;
+  bool mStopped = false;
   bool mTextInput = false;
   double mLastMs = -1;
   double mCarry = 0;

@@ -6,8 +6,9 @@ desktop build and compares the frames pixel for pixel (the canvas, and the page'
 sampled at its scale); taps and presses keys and checks the game reacted as the headless game
 did; reloads the page and checks the save came back; shows the page at a phone's size; and
 checks that a browser without storage says so and plays on; plays offline after one visit from
-the service worker's cache; and checks that a new build on the host replaces the old one whole at
-the next start. Screenshots go to OUT.
+the service worker's cache; checks that a new build on the host replaces the old one whole at
+the next start; and carries saves between the page and the desktop build and crashes the page's
+renderer (tests/web/saves_browser_test.py). Screenshots go to OUT.
 
   browser_test.py --site build-web/site --game build/bin/brambleflit --out build/tests [--case NAME]...
 
@@ -23,6 +24,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngread  # noqa: E402
+import saves_browser_test  # noqa: E402
 from webdriver import Driver, WebDriverError  # noqa: E402
 
 W, H = 180, 320
@@ -639,13 +641,17 @@ def main():
                  ("real time", lambda: case_realtime(args, url, os.path.join(args.work, "p3"))),
                  ("no storage", lambda: case_no_storage(args, url, frames, os.path.join(args.work, "p4"))),
                  ("offline", lambda: case_offline(args, frames, os.path.join(args.work, "p5"))),
-                 ("new build", lambda: case_new_build(args, frames, os.path.join(args.work, "p6")))]
+                 ("new build", lambda: case_new_build(args, frames, os.path.join(args.work, "p6"))),
+                 # Saves that travel between the page and the desktop, and renderer kills
+                 # (tests/web/saves_browser_test.py).
+                 ("saves travel", lambda: saves_browser_test.case_travel(args, url, os.path.join(args.work, "p7"))),
+                 ("renderer kills", lambda: saves_browser_test.case_kills(args, url, os.path.join(args.work, "p8")))]
         for name, run in cases:
             if args.case and name not in args.case:
                 continue
             try:
                 run()
-            except (Failure, WebDriverError, subprocess.CalledProcessError) as e:
+            except (Failure, saves_browser_test.Failure, WebDriverError, subprocess.CalledProcessError) as e:
                 failed += 1
                 print(f"FAIL {name}: {e}")
     finally:
