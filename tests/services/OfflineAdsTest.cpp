@@ -9,6 +9,7 @@
 #include "engine/Font.h"
 
 #include "../menus/MenuSceneFixture.h"
+#include "menus/TopKingMessageMenu.h"
 #include "services/AdManager.h"
 #include "services/OfflineAdProvider.h"
 #include "services/VideoAdManager.h"
@@ -210,6 +211,68 @@ TEST_F(OfflineAds, EverySecondReturnShowsAnInterstitialOnceOneHasLoaded) {
   runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_CLOSE_DELAY);
   TapClose();
   EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+}
+
+// While a card is up the keys are the card's, as the touches are: back closes it once it may be
+// closed and reaches nothing beneath, an arrow held does not walk the hero; after it has closed
+// the keys reach the game again.
+TEST_F(OfflineAds, TheCardTakesTheKeysAndBackClosesItOnceItMayBeClosed) {
+  StartGame();
+  Menus().OpenKingRespawnSerifMessageMenu(false, 0);
+  runner.RunSeconds(0.3);
+  ASSERT_EQ(Menus().mCurrentTopMenu, static_cast<TopMenuBase*>(Menus().TM_KING_MSG_MENU));
+  AdManager::Instance().LoadInterstitial();
+  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_LOAD_TIME + 0.1);
+  ASSERT_TRUE(AdManager::Instance().ShowInterstitial());
+  ASSERT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::INTERSTITIAL);
+  const float x0 = Scene().mHero.GetPosX();
+  // Too early: the card stays, and so does the king's speech beneath it.
+  runner.PressKey(bf::Key::Back);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::INTERSTITIAL);
+  engine.SetKeyHeld(bf::Key::Right, true);
+  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_CLOSE_DELAY);
+  engine.SetKeyHeld(bf::Key::Right, false);
+  runner.RunFrames(2);
+  EXPECT_FLOAT_EQ(Scene().mHero.GetPosX(), x0) << "the arrow walked the hero under the card";
+  EXPECT_EQ(Menus().mCurrentTopMenu, static_cast<TopMenuBase*>(Menus().TM_KING_MSG_MENU)) << "back closed the speech under the card";
+  // Now back closes the card, and only the card.
+  runner.PressKey(bf::Key::Back);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  runner.RunSeconds(0.3);
+  EXPECT_EQ(Menus().mCurrentTopMenu, static_cast<TopMenuBase*>(Menus().TM_KING_MSG_MENU)) << "the closing press went on to the speech";
+  // The game has its keys back.
+  runner.PressKey(bf::Key::Back);
+  runner.RunSeconds(0.3);
+  EXPECT_FALSE(Menus().IsOpenMenu());
+  engine.SetKeyHeld(bf::Key::Right, true);
+  runner.RunSeconds(0.5);
+  engine.SetKeyHeld(bf::Key::Right, false);
+  EXPECT_GT(Scene().mHero.GetPosX(), x0);
+}
+
+// The rewarded card: back gives the video up (nothing granted), confirm closes it only once the
+// reward is earned.
+TEST_F(OfflineAds, OnTheRewardedCardBackGivesUpAndConfirmClosesOnlyWhenEarned) {
+  StartGame();
+  runner.RunSeconds(3.0);
+  StandInOffer offer;
+  ASSERT_TRUE(offer.BtnOffer());
+  runner.PressKey(bf::Key::Confirm);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::REWARD);
+  runner.PressKey(bf::Key::Back);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_EQ(offer.granted, 0);
+  runner.RunSeconds(OfflineAdProvider::VIDEO_LOAD_TIME + 0.1);
+  ASSERT_TRUE(offer.BtnOffer());
+  runner.RunSeconds(OfflineAdProvider::REWARD_VIDEO_TIME + 0.1);
+  runner.PressKey(bf::Key::Confirm);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_EQ(offer.granted, 1);
 }
 
 TEST_F(OfflineAds, AFailedLoadIsLoggedAndNotRetried) {
