@@ -22,10 +22,10 @@
 #include "data/JobParamMaster.h"
 #include "menus/HelpWindow.h"
 #include "menus/JobChangeLine.h"
-#include "save/Global.h"
 #include "menus/EndingWindow.h"
 #include "menus/ReviewBoard.h"
 #include "presentation/MyStringUtil.h"
+#include "save/Global.h"
 #include "services/OfflineAdProvider.h"
 
 namespace {
@@ -381,11 +381,7 @@ std::string AutoPlayer::Screen() const {
   std::string s = mEngine->CurrentSceneName();
   MainScene* scene = Scene(*mEngine);
   if (!scene) return s;
-  static const char* const kStates[] = {"ZERO",       "START_GAME",       "MAIN_GAME", "MOVE_FLOOR_LEFT",
-                                        "MOVE_FLOOR_RIGHT", "MOVE_FLOOR_TAXI", "TAXI_WAIT", "WARP_START_POINT",
-                                        "WARP_WAIT",  "ENDING_WAIT",      "ENDING_START", "ENDING_MAIN"};
-  const int state = scene->mGameState.GetState();
-  s += std::string(" ") + (state >= 0 && state < static_cast<int>(std::size(kStates)) ? kStates[state] : "?");
+  s += std::string(" ") + GameStateManager::StateName(scene->mGameState.GetState());
   if (const PlayerSaveData* player = Global::Instance().GetPlayerSD())
     s += " on " + MyStringUtil::CreateFloorStr(player->mCurrentFloor);
   if (OfflineAdProvider::Instance().GetCard() != OfflineAdProvider::CARD::NONE) s += ", an ad card";
