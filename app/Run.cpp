@@ -13,6 +13,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "flow/GameScenes.h"
 #include "flow/JobSelectScene.h"
+#include "flow/PreTitleSceneManager.h"
 #include "save/Global.h"
 #include "data/GameConst.h"
 #include "data/JobId.h"
@@ -60,6 +61,9 @@ int JobFromName(const std::string& job) {
 
 bool StartGame(const Options& opt, bf::Engine& engine) {
   RegisterGameScenes(engine);
+  // A run that skips the title makes the first scene's process settings itself.
+  const bool fromTitle = !opt.newGameChoose && opt.newGameJob.empty() && opt.continueSlot < 0;
+  if (!fromTitle) PreTitleSceneManager::SetUpProcess();
   if (opt.newGameChoose) {
     // As the title's new-game slot does: the slot's record is loaded, the board starts it.
     Global::Instance().LoadPlayerSD(opt.slot);
@@ -207,13 +211,17 @@ int RunAutoplay(bf::Engine& engine, bf::FakeDevice& device, double minutes) {
   for (long i = 0; i < frames && !runner.QuitRequested(); ++i) {
     player.Step(engine);
     runner.Step();
-    player.Sample(runner.Now());
+    if (player.Sample(runner.Now())) break;
   }
-  player.Finish();
+  const AutoPlayer::Report& report = player.Finish();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << player.ToJson(wall) << std::endl;
   bf::Log::Line("autoplay: " + player.ToJson(wall));
-  return 0;
+  if (!report.stuck) return 0;
+  // A game that stopped moving must not pass for one that was played.
+  std::fprintf(stderr, "brambleflit: autoplay stuck at %.2f s of game time: %s\n", report.stuckAt,
+               report.stuckScreen.c_str());
+  return 3;
 }
 
 int RunMonkey(bf::Engine& engine, bf::FakeDevice& device, double minutes, long seed) {

@@ -22,6 +22,9 @@
 #include "data/JobParamMaster.h"
 #include "menus/HelpWindow.h"
 #include "menus/JobChangeLine.h"
+#include "menus/EndingWindow.h"
+#include "menus/ReviewBoard.h"
+#include "presentation/MyStringUtil.h"
 #include "save/Global.h"
 #include "services/OfflineAdProvider.h"
 
@@ -227,7 +230,29 @@ bool AutoPlayer::SpendPoints(MainScene& scene) {
 
 MainScene* AutoPlayer::Scene(bf::Engine& engine) const { return dynamic_cast<MainScene*>(engine.CurrentScene()); }
 
+bool AutoPlayer::LeaveEnding(MainScene& scene) {
+  EndingWindow& ending = scene.mEndingWindow;
+  if (scene.mGameState.GetState() != GameStateManager::ENDING_MAIN || !ending.IsOpenEndingWindow()) return false;
+  // The page has run to its end and the button has unfolded: back to the game.
+  if (ending.GetStep() == EndingWindow::WAIT && ending.BTN_RETURN && ending.BTN_RETURN->scale.y >= 1.0f) {
+    mRunner.Tap(ending.BTN_RETURN->WorldPosition());
+    ++mReport.endings;
+    mCooldown = kSettleFrames;
+  }
+  return true;
+}
+
+bool AutoPlayer::AnswerReview(MainScene& scene) {
+  ReviewBoard& board = scene.mReviewBoard;
+  if (!board.IsOpenReviewBoard() || !board.BTN_NO) return false;
+  mRunner.Tap(board.BTN_NO->WorldPosition());
+  ++mReport.reviewAnswers;
+  mCooldown = kSettleFrames;
+  return true;
+}
+
 void AutoPlayer::Step(bf::Engine& engine) {
+  mEngine = &engine;
   MainScene* scene = Scene(engine);
   // The first game's walking lesson: the thumb holds the right half until the main game.
   const bool tutorial = engine.CurrentSceneName() == "TutorialScene";
@@ -256,7 +281,9 @@ void AutoPlayer::Step(bf::Engine& engine) {
   if (state == GameStateManager::MOVE_FLOOR_TAXI && mLastState != state) ++mReport.taxiRides;
   if (state == GameStateManager::WARP_START_POINT) mTaxiAskedThisVisit = mJobAskedThisVisit = false;
   mLastState = state;
+  if (LeaveEnding(*scene)) return;
   if (state != GameStateManager::MAIN_GAME) return;
+  if (AnswerReview(*scene)) return;
   if (ChangeJob(*scene)) return;
   // A page of the help window stops the world (the record page after the second area's first
   // boss, a page a menu opened): read, and close it with the back key.
@@ -296,11 +323,73 @@ void AutoPlayer::Begin() {
   mNextMinute = 1;
 }
 
-void AutoPlayer::Sample(double seconds) {
-  if (seconds + 1e-9 < mNextMinute * 60.0) return;
-  const PlayerSaveData* player = Global::Instance().GetPlayerSD();
-  mReport.floorByMinute.push_back(player ? player->mCurrentFloor : 0);
-  ++mNextMinute;
+bool AutoPlayer::Sample(double seconds) {
+  const uint64_t progress = Progress();
+  if (progress != mLastProgress) {
+    mLastProgress = progress;
+    mLastProgressAt = seconds;
+  } else if (!mReport.stuck && seconds - mLastProgressAt >= kStuckSeconds) {
+    mReport.stuck = true;
+    mReport.stuckAt = seconds;
+    mReport.stuckScreen = Screen();
+  }
+  if (seconds + 1e-9 >= mNextMinute * 60.0) {
+    const PlayerSaveData* player = Global::Instance().GetPlayerSD();
+    mReport.floorByMinute.push_back(player ? player->mCurrentFloor : 0);
+    ++mNextMinute;
+  }
+  return mReport.stuck;
+}
+
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
+}  // namespace
+
+uint64_t AutoPlayer::Progress() const {
+  uint64_t h = 0;
+  if (!mEngine) return h;
+  for (char c : mEngine->CurrentSceneName()) h = Mix(h, static_cast<unsigned char>(c));
+  MainScene* scene = Scene(*mEngine);
+  if (!scene) return h;
+  Global& g = Global::Instance();
+  if (const PlayerSaveData* player = g.GetPlayerSD()) {
+    h = Mix(h, static_cast<uint64_t>(player->mCurrentFloor));
+    h = Mix(h, static_cast<uint64_t>(player->mKillNum));
+    h = Mix(h, static_cast<uint64_t>(player->mDeathNum));
+    h = Mix(h, static_cast<uint64_t>(player->mCoinNum));
+  }
+  const HeroStatusData& hero = g.GetShareData().mHeroStatusData;
+  h = Mix(h, static_cast<uint64_t>(hero.mHpNow));
+  h = Mix(h, static_cast<uint64_t>(hero.mLevel));
+  for (const ObjMonster* m : scene->mMonsters.LIST_MONSTER)
+    if (m && m->IsObjEnable()) h = Mix(h, static_cast<uint64_t>(m->GetStatus().mHpNow));
+  h = Mix(h, static_cast<uint64_t>(scene->mGameState.GetState()));
+  h = Mix(h, reinterpret_cast<uintptr_t>(scene->mMenus.mCurrentTopMenu));
+  h = Mix(h, scene->mHelpWindow.IsOpenHelpWindow());
+  h = Mix(h, scene->mReviewBoard.IsOpenReviewBoard());
+  const EndingWindow& ending = scene->mEndingWindow;
+  if (ending.ROOT && ending.ROOT->active) {
+    h = Mix(h, static_cast<uint64_t>(ending.GetStep()));
+    if (ending.SCROLL_OFFSET) h = Mix(h, static_cast<uint64_t>(static_cast<int64_t>(ending.SCROLL_OFFSET->position.y)));
+  }
+  h = Mix(h, static_cast<uint64_t>(OfflineAdProvider::Instance().GetCard()));
+  return h;
+}
+
+std::string AutoPlayer::Screen() const {
+  if (!mEngine) return "no scene";
+  std::string s = mEngine->CurrentSceneName();
+  MainScene* scene = Scene(*mEngine);
+  if (!scene) return s;
+  s += std::string(" ") + GameStateManager::StateName(scene->mGameState.GetState());
+  if (const PlayerSaveData* player = Global::Instance().GetPlayerSD())
+    s += " on " + MyStringUtil::CreateFloorStr(player->mCurrentFloor);
+  if (OfflineAdProvider::Instance().GetCard() != OfflineAdProvider::CARD::NONE) s += ", an ad card";
+  if (scene->mEndingWindow.ROOT && scene->mEndingWindow.ROOT->active) s += ", the ending";
+  if (scene->mReviewBoard.IsOpenReviewBoard()) s += ", the review board";
+  if (scene->mHelpWindow.IsOpenHelpWindow()) s += ", the help window";
+  if (const TopMenuBase* menu = scene->mMenus.mCurrentTopMenu) s += std::string(", ") + menu->MenuName();
+  return s;
 }
 
 const AutoPlayer::Report& AutoPlayer::Finish() {
@@ -335,7 +424,9 @@ std::string AutoPlayer::ToJson(double wallSeconds) const {
     << ",\"stone\":" << mReport.purchases[4] << ",\"herb\":" << mReport.purchases[5]
     << ",\"potion\":" << mReport.purchases[6] << "},\"coinsSpent\":" << mReport.coinsSpent
     << ",\"taxiRides\":" << mReport.taxiRides << ",\"adsClosed\":" << mReport.adsClosed << ",\"jobChanges\":" << mReport.jobChanges
+    << ",\"endings\":" << mReport.endings << ",\"reviewAnswers\":" << mReport.reviewAnswers
     << ",\"job\":\"" << mReport.job << "\"";
+  if (mReport.stuck) o << ",\"stuck\":true,\"stuckAt\":" << mReport.stuckAt << ",\"stuckScreen\":\"" << mReport.stuckScreen << "\"";
   if (wallSeconds >= 0) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", wallSeconds);

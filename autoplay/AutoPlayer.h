@@ -41,12 +41,23 @@ class AutoPlayer {
     int32_t taxiRides = 0;
     int32_t adsClosed = 0;  // house ad cards closed
     int32_t jobChanges = 0;
+    int32_t endings = 0;         // endings played through to RETURN TO GAME
+    int32_t reviewAnswers = 0;   // review questions answered
     std::string job;  // the job played at the end
+    // The game stopped moving: for kStuckSeconds of game time nothing a player follows changed
+    // (scene, state, floor, purse, the hero's and the monsters' hit points, kills, the ending's
+    // page, the window on top).
+    bool stuck = false;
+    double stuckAt = 0;       // game seconds when that was noticed
+    std::string stuckScreen;  // what was on the screen then
   };
+  // How long the game may stand still before the run counts as stuck, in seconds of game time.
+  static constexpr double kStuckSeconds = 300.0;
   // Starts the report (the king's coins before the run count as not donated).
   void Begin();
-  // Samples the run once a minute of game time has passed (call every frame).
-  void Sample(double seconds);
+  // Samples the run once a minute of game time has passed, and watches for a game that no
+  // longer moves (call every frame). True once the run is stuck.
+  bool Sample(double seconds);
   const Report& Finish();
   // The report as one JSON object; wallSeconds < 0 leaves the wall time out.
   std::string ToJson(double wallSeconds) const;
@@ -65,6 +76,13 @@ class AutoPlayer {
   // it on the help window's job-change page.
   bool ChangeJob(MainScene& scene);
   JobId::ID BetterJob() const;
+  // The ending: RETURN TO GAME once the page has run and the button stands.
+  bool LeaveEnding(MainScene& scene);
+  // The review question over the record page: answered, so that it does not come again.
+  bool AnswerReview(MainScene& scene);
+  // What a player follows on the screen, as one number; and what the screen shows, in words.
+  uint64_t Progress() const;
+  std::string Screen() const;
   bf::HeadlessRunner& mRunner;
   Report mReport;
   int64_t mKingsCoinAtStart = 0;
@@ -79,4 +97,7 @@ class AutoPlayer {
   bool mJobAskedThisVisit = false;
   JobId::ID mWantedJob = JobId::ZERO;
   int mLastState = -1;
+  bf::Engine* mEngine = nullptr;
+  uint64_t mLastProgress = 0;
+  double mLastProgressAt = 0;
 };

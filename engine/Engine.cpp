@@ -275,9 +275,16 @@ void Engine::SetKeyHeld(Key k, bool held) {
   }
 }
 
+void Engine::SetKeysCaptured(bool captured) {
+  if (mKeysCaptured && !captured)
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) mKeySwallowed[i] = mKeys[i];
+  mKeysCaptured = captured;
+}
+
 void Engine::AdvanceKeys() {
   for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
     std::vector<bool>& queue = mKeyQueue[i];
+    if (!mKeys[i]) mKeySwallowed[i] = false;
     if (mKeyUnseen[i] || queue.empty()) continue;
     mKeys[i] = queue.front();
     queue.erase(queue.begin());

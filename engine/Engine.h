@@ -96,6 +96,18 @@ class Engine {
   // show as one frame of holding.
   void SetKeyHeld(Key k, bool held);
   bool IsKeyHeld(Key k) const {
+    const int i = static_cast<int>(k);
+    mKeyUnseen[i] = false;
+    if (!mKeys[i]) mKeySwallowed[i] = false;
+    return mKeys[i] && !mKeysCaptured && !mKeySwallowed[i];
+  }
+  // A layer over everything (a full-screen ad) takes the keys: while captured, IsKeyHeld
+  // reports every key as let go, and the layer reads them with IsKeyHeldUnderCapture. A key
+  // still held when the capture ends stays let go for the rest until it is released, so the
+  // press that closed the layer does not act again beneath it.
+  void SetKeysCaptured(bool captured);
+  bool KeysCaptured() const { return mKeysCaptured; }
+  bool IsKeyHeldUnderCapture(Key k) const {
     mKeyUnseen[static_cast<int>(k)] = false;
     return mKeys[static_cast<int>(k)];
   }
@@ -174,6 +186,8 @@ class Engine {
   // Whether the key's current state has been neither read nor lived through a frame yet;
   // changes that come meanwhile wait in the key's queue, one applied per frame.
   mutable bool mKeyUnseen[static_cast<int>(Key::Count)] = {};
+  bool mKeysCaptured = false;
+  mutable bool mKeySwallowed[static_cast<int>(Key::Count)] = {};
   std::vector<bool> mKeyQueue[static_cast<int>(Key::Count)];
   // The fingers down, by pointer id (a handful at most: kept in a list reserved up front, so
   // that a touch makes nothing).

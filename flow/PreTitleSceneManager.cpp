@@ -3,10 +3,14 @@
 #include "engine/Engine.h"
 #include "services/VideoAdManager.h"
 
-void PreTitleSceneManager::Start() {
+void PreTitleSceneManager::SetUpProcess() {
   bf::Engine& engine = bf::Engine::Get();
   engine.multiTouch = false;
   engine.targetFrameRate = 60;
   VideoAdManager::Instance().InitVideoAdManager(false);
-  engine.LoadScene("TitleScene");
+}
+
+void PreTitleSceneManager::Start() {
+  SetUpProcess();
+  bf::Engine::Get().LoadScene("TitleScene");
 }

@@ -84,10 +84,27 @@ void TitleSceneManager::SubStart() {
 }
 
 void TitleSceneManager::SetLanguage(bool eng) {
+  Global::Instance().SetEnglishFlg(eng);
+  BuildSlotList();
+  if (IMG_TITLE_LOGO_ENG) IMG_TITLE_LOGO_ENG->SetActive(eng);
+  if (IMG_TITLE_LOGO_JPN) IMG_TITLE_LOGO_JPN->SetActive(!eng);
+  auto set = [](BitmapFont* f, const char* en, const char* ja, bool e) {
+    if (f) f->InitString(e ? en : ja, BitmapFont::CENTER);
+  };
+  set(BF_NEWGAME_LABEL, "NEW GAME", "ﾆｭｰｹﾞｰﾑ", eng);
+  set(BF_CONTINUE_LABEL, "CONTINUE", "ｺﾝﾃﾆｭｰ", eng);
+  set(BF_PRIVACYPOLICY_LABEL, "PRIVACYPOLICY", "ﾌﾟﾗｲﾊﾞｼｰﾎﾟﾘｼｰ", eng);
+  set(BF_CREDIT_LABEL, "ま CREDIT", "ま ｸﾚｼﾞｯﾄ", eng);
+  set(BF_REVIEW_LABEL, "し REVIEW", "し ﾚﾋﾞｭｰ", eng);
+  set(BF_LANGUAGE_LABEL, "ENGLISH", "け ﾆﾎﾝｺﾞ", eng);
+  set(BF_HELP_LABEL, "こ HELP", "こ ﾍﾙﾌﾟ", eng);
+}
+
+void TitleSceneManager::BuildSlotList() {
   Global& g = Global::Instance();
-  g.SetEnglishFlg(eng);
   const int32_t maxSave = g.GetSystemSD().mMaxSaveNum;
   const bool rewardLoaded = VideoAdManager::Instance().IsRewardLoaded();
+  mListRewardLoaded = rewardLoaded;
   bool firstFree = true;
   for (size_t i = 0; i < LIST_BTN_DATA_SELECT.size(); ++i) {
     DataSelectButton& b = *LIST_BTN_DATA_SELECT[i];
@@ -104,18 +121,6 @@ void TitleSceneManager::SetLanguage(bool eng) {
       b.ROOT->SetActive(false);
     }
   }
-  if (IMG_TITLE_LOGO_ENG) IMG_TITLE_LOGO_ENG->SetActive(eng);
-  if (IMG_TITLE_LOGO_JPN) IMG_TITLE_LOGO_JPN->SetActive(!eng);
-  auto set = [](BitmapFont* f, const char* en, const char* ja, bool e) {
-    if (f) f->InitString(e ? en : ja, BitmapFont::CENTER);
-  };
-  set(BF_NEWGAME_LABEL, "NEW GAME", "ﾆｭｰｹﾞｰﾑ", eng);
-  set(BF_CONTINUE_LABEL, "CONTINUE", "ｺﾝﾃﾆｭｰ", eng);
-  set(BF_PRIVACYPOLICY_LABEL, "PRIVACYPOLICY", "ﾌﾟﾗｲﾊﾞｼｰﾎﾟﾘｼｰ", eng);
-  set(BF_CREDIT_LABEL, "ま CREDIT", "ま ｸﾚｼﾞｯﾄ", eng);
-  set(BF_REVIEW_LABEL, "し REVIEW", "し ﾚﾋﾞｭｰ", eng);
-  set(BF_LANGUAGE_LABEL, "ENGLISH", "け ﾆﾎﾝｺﾞ", eng);
-  set(BF_HELP_LABEL, "こ HELP", "こ ﾍﾙﾌﾟ", eng);
 }
 
 void TitleSceneManager::SelectData(int32_t index) {
@@ -151,6 +156,17 @@ void TitleSceneManager::SelectData(int32_t index) {
 }
 
 void TitleSceneManager::SubUpdate(float deltaTime) {
+  // The rewarded video has arrived since the list was built: its unlock offer joins the list
+  // (the selection stays). A video going away (being shown) changes nothing here: the offer
+  // being watched stays to take its reward.
+  const bool rewardLoaded = VideoAdManager::Instance().IsRewardLoaded();
+  if (rewardLoaded && !mListRewardLoaded) {
+    BuildSlotList();
+    const int32_t selected = mSelectDataIndex;
+    mSelectDataIndex = -2;
+    SelectData(selected);
+  }
+  mListRewardLoaded = rewardLoaded;
   if (mCurtainFlashCount > 0) {
     mCurtainFlashCount = std::max(mCurtainFlashCount - deltaTime, 0.0f);
     if (IMG_CURTAIN && IMG_CURTAIN->image) IMG_CURTAIN->image->color.a = 2.0f * mCurtainFlashCount;

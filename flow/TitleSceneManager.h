@@ -74,6 +74,12 @@ class TitleSceneManager : public BaseSceneManager, public JobSelectHost {
 
  private:
   void SetLanguage(bool eng);
+  // The slot list: every saved slot, then one empty slot (a new game within the allowance,
+  // else the unlock offer while a rewarded video is loaded).
+  void BuildSlotList();
+  // Whether a rewarded video was loaded when the list was built: the video arrives a moment
+  // after the title opens, and the list is built again then for its unlock offer.
+  bool mListRewardLoaded = false;
 };
 
 class TitleScene : public bf::Scene {

@@ -322,6 +322,8 @@ void JobSelectBoard::SelectJob(const JobParamData* param, bool lockFlg) {
 
 void JobSelectBoard::UpdateJobSelectBoard(float deltaTime) {
   if (!IsOpenJobSelectBoard()) return;
+  // A locked job chosen before the rewarded video had arrived gets its video button when it does.
+  if (mLockFlg && BTN_AD && !BTN_AD->active && VideoAdManager::Instance().IsRewardLoaded()) BTN_AD->SetActive(true);
   for (auto& b : LIST_BTN_JOB_SELECT) b->HERO_DOLL->Tick(deltaTime);
   SELECT_DOLL->Tick(deltaTime);
 }

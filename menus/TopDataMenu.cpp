@@ -1,6 +1,7 @@
 #include "menus/TopDataMenu.h"
 
 #include "data/SoundId.h"
+#include "flow/MainSceneManager.h"
 #include "menus/HelpWindow.h"
 #include "menus/TopMenuManager.h"
 #include "presentation/MyStringUtil.h"
@@ -12,7 +13,8 @@ namespace {
 // status-point menu, so the hero and the monsters stay in sight.
 constexpr bf::Vec2 kCentre{0, -24};
 constexpr bf::Vec2 kSize{TopMenuBase::AREA_WIDTH, 44};
-constexpr bf::Vec2 kButtonSize{78, 18};
+constexpr bf::Vec2 kButtonSize{52, 18};
+constexpr float kButtonX = 56;
 
 std::string Text(const char* eng, const char* jpn) { return Global::Instance().IsEnglish() ? eng : jpn; }
 void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
@@ -26,12 +28,15 @@ void TopDataMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   const float top = kSize.y * 0.5f, left = -kSize.x * 0.5f;
   BF_PLAY_TIME = mParts.Label(ROOT, "BF_PLAY_TIME", {left + 62, top - 11}, "TIME 00:00", BitmapFont::FONT_8X9,
                               BitmapFont::LEFT);
-  BTN_STATUS = mParts.IconButton(ROOT, "BTN_STATUS", {-41, -8}, kButtonSize, UiKit::ICON_STAR,
+  BTN_STATUS = mParts.IconButton(ROOT, "BTN_STATUS", {-kButtonX, -8}, kButtonSize, UiKit::ICON_STAR,
                                  Text("STATUS", "ｽﾃｰﾀｽ"), MenuParts::Look::STONE, [this] { BtnStatus(); },
                                  &BF_LABEL_STATUS);
-  BTN_RECORD = mParts.IconButton(ROOT, "BTN_RECORD", {41, -8}, kButtonSize, UiKit::ICON_BOOK,
+  BTN_RECORD = mParts.IconButton(ROOT, "BTN_RECORD", {0, -8}, kButtonSize, UiKit::ICON_BOOK,
                                  Text("RECORD", "ﾚｺｰﾄﾞ"), MenuParts::Look::STONE, [this] { BtnRecord(); },
                                  &BF_LABEL_RECORD);
+  BTN_SHARE = mParts.IconButton(ROOT, "BTN_SHARE", {kButtonX, -8}, kButtonSize, UiKit::ICON_SHARE,
+                                Text("SHARE", "ｼｪｱ"), MenuParts::Look::STONE, [this] { BtnShare(); },
+                                &BF_LABEL_SHARE);
 }
 
 void TopDataMenu::SubTopMenuOpenProcess() {
@@ -46,6 +51,10 @@ void TopDataMenu::SubTopMenuOpenProcess() {
 void TopDataMenu::BtnStatus() {
   Play(SoundId::SE_MENU_OPEN);
   if (HelpWindow* help = Help(TOP_MENU_MANAGER)) help->OpenStatusDataHelp();
+}
+
+void TopDataMenu::BtnShare() {
+  if (MAIN_SCENE_MANAGER) MAIN_SCENE_MANAGER->BtnTweet();
 }
 
 void TopDataMenu::BtnRecord() {

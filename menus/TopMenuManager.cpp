@@ -82,6 +82,7 @@ void TopMenuManager::Build(bf::Node* parent, const bf::Node* glyph, bf::Node* bo
   TM_SHOP->STATUS_BOARD = STATUS_BOARD;
   TM_GIVE_UP->GAME_STATE_MANAGER = GAME_STATE_MANAGER;
   TM_GO_TITLE->MAIN_SCENE_MANAGER = MAIN_SCENE_MANAGER;
+  TM_DATA_MENU->MAIN_SCENE_MANAGER = MAIN_SCENE_MANAGER;
   for (TopMenuBase* m : AllMenus()) {
     m->TOP_MENU_MANAGER = this;
     if (parent && !m->ROOT) m->BuildTopMenu(parent, glyph);

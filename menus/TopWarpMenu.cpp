@@ -147,9 +147,13 @@ void TopWarpMenu::DoWarp() {
   if (PlayerSaveData* player = g.GetPlayerSD()) player->mCurrentFloor = GetSelectFloor();
 }
 
-void TopWarpMenu::BtnNoWarpClose() {
+void TopWarpMenu::ForgetOffer() {
   if (CAMP_SET_TMP_KINGS_COIN) CAMP_SET_TMP_KINGS_COIN(0);
   if (CAMP_SET_USE_TAXI) CAMP_SET_USE_TAXI(false);
+}
+
+void TopWarpMenu::BtnNoWarpClose() {
+  ForgetOffer();
   if (TOP_MENU_MANAGER) TOP_MENU_MANAGER->BtnClose();
 }
 

@@ -60,10 +60,13 @@ class TopWarpMenu : public TopMenuBase {
 
  protected:
   void SubTopMenuOpenProcess() override;
-  void SubTopMenuCloseProcess() override {}
+  // However the menu closes (its close button, the back key, another menu taking its place, a
+  // floor entry), the camp forgets the offer: the taxi drives off and the treasury is whole.
+  void SubTopMenuCloseProcess() override { ForgetOffer(); }
 
  private:
   void AdCallback(bool showComplete);
+  void ForgetOffer();
   void UpdateSliderLabel();
   void PlaceKnob();
   // Two coins a floor; the fare the line shows unless a free ride is held.

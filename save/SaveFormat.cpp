@@ -79,8 +79,34 @@ class ByteWriter {
 
 // ----- reading ------------------------------------------------------------------------------
 
-// Replaces every invalid UTF-8 sequence by U+FFFD, as the reference serializer's decoder does;
-// the result goes into `out` (whose storage is reused).
+// Whether `tail` (the rest of a string) is the start of a well-formed sequence cut off by the
+// string's end: a lead byte and the continuation bytes it allows, too few of them.
+bool IsCutOffSequence(std::string_view tail) {
+  if (tail.empty()) return false;
+  const unsigned char c = static_cast<unsigned char>(tail[0]);
+  size_t len = 0;
+  if (c >= 0xC2 && c <= 0xDF) len = 2;
+  else if (c >= 0xE0 && c <= 0xEF) len = 3;
+  else if (c >= 0xF0 && c <= 0xF4) len = 4;
+  if (len == 0 || tail.size() >= len) return false;
+  for (size_t k = 1; k < tail.size(); ++k) {
+    const unsigned char cc = static_cast<unsigned char>(tail[k]);
+    // The second byte's range after the leads that exclude over-long forms, surrogates and
+    // values past U+10FFFF; every other continuation byte is 80..BF.
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (k == 1 && c == 0xE0) lo = 0xA0;
+    if (k == 1 && c == 0xED) hi = 0x9F;
+    if (k == 1 && c == 0xF0) lo = 0x90;
+    if (k == 1 && c == 0xF4) hi = 0x8F;
+    if (cc < lo || cc > hi) return false;
+  }
+  return true;
+}
+
+// Replaces every invalid UTF-8 sequence by U+FFFD, one for each byte; a sequence cut off by the
+// end of the string is dropped, as the reference serializer's reader drops it (its decoder
+// keeps such bytes waiting for more that never come). The result goes into `out` (whose
+// storage is reused).
 void SanitizeUtf8Into(std::string_view in, std::string& out) {
   out.clear();
   out.reserve(in.size());
@@ -122,6 +148,8 @@ void SanitizeUtf8Into(std::string_view in, std::string& out) {
     if (ok) {
       out.append(in.substr(i, len));
       i += len;
+    } else if (IsCutOffSequence(in.substr(i))) {
+      break;
     } else {
       out.append("\xEF\xBF\xBD");
       ++i;

@@ -172,6 +172,7 @@ void OfflineAdProvider::Reset() {
   mBannerWanted = true;
   mTipIndex = -1;
   mTipText.clear();
+  if (mCard != CARD::NONE && bf::Engine::Exists()) bf::Engine::Get().SetKeysCaptured(false);
   mCard = CARD::NONE;
   mCardTimeLeft = 0;
   mCardPlacement.clear();
@@ -255,13 +256,16 @@ void OfflineAdProvider::Update(float deltaTime) {
     if (owner && *owner) p.fire();
   }
   if (mCard != CARD::NONE && !UnderPersistentRoot(mRoot)) {
-    // The engine the card was shown on is gone (its nodes with it): the card went too.
+    // The engine the card was shown on is gone (its nodes with it): the card went too, and the
+    // keys are this engine's own.
+    if (bf::Engine::Exists()) bf::Engine::Get().SetKeysCaptured(false);
     mCard = CARD::NONE;
     mRoot = mBanner = mBannerText = mCardNode = mCardClose = mCardCount = mCardBar = mCardCaption = nullptr;
   }
   if (mCard != CARD::NONE) {
     mCardTimeLeft = std::max(0.0f, mCardTimeLeft - deltaTime);
     RefreshCard();
+    CardKeys();
   }
   UpdateBanner(deltaTime);
 }
@@ -365,6 +369,12 @@ void OfflineAdProvider::BuildCard(CARD card) {
   EnsureNodes();
   if (mCardNode) mRoot->RemoveChild(mCardNode);
   mCard = card;
+  // The card takes the keys as it takes the touches; a key already held does not count as a
+  // press on it.
+  bf::Engine& engine = bf::Engine::Get();
+  engine.SetKeysCaptured(true);
+  mCardBackHeld = engine.IsKeyHeldUnderCapture(bf::Key::Back);
+  mCardConfirmHeld = engine.IsKeyHeldUnderCapture(bf::Key::Confirm);
   mCardTimeLeft = card == CARD::REWARD ? REWARD_VIDEO_TIME : INTERSTITIAL_CLOSE_DELAY;
   const bool eng = English();
 
@@ -474,6 +484,20 @@ void OfflineAdProvider::RefreshCard() {
   }
 }
 
+void OfflineAdProvider::CardKeys() {
+  const bf::Engine& engine = bf::Engine::Get();
+  const bool back = engine.IsKeyHeldUnderCapture(bf::Key::Back);
+  const bool confirm = engine.IsKeyHeldUnderCapture(bf::Key::Confirm);
+  const bool backPressed = back && !mCardBackHeld;
+  const bool confirmPressed = confirm && !mCardConfirmHeld;
+  mCardBackHeld = back;
+  mCardConfirmHeld = confirm;
+  // Back is the close button (refused while an interstitial's delay runs, giving up the video on
+  // the rewarded card); confirm closes only a card that may be closed without losing anything.
+  if (backPressed) BtnCardClose();
+  else if (confirmPressed && mCardTimeLeft <= 0) BtnCardClose();
+}
+
 void OfflineAdProvider::BtnCardClose() {
   if (mCard == CARD::NONE) return;
   if (mCard != CARD::REWARD && mCardTimeLeft > 0) return;
@@ -484,6 +508,7 @@ void OfflineAdProvider::CloseCard(bool complete) {
   const CARD card = mCard;
   mCard = CARD::NONE;
   mCardTimeLeft = 0;
+  if (bf::Engine::Exists()) bf::Engine::Get().SetKeysCaptured(false);
   if (mCardNode && mRoot && bf::Engine::Get().PersistentRoot().Find(ROOT_NAME) == mRoot) mRoot->RemoveChild(mCardNode);
   mCardNode = mCardClose = mCardCount = mCardBar = mCardCaption = nullptr;
   if (card == CARD::INTERSTITIAL) {

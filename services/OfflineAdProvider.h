@@ -67,7 +67,8 @@ class OfflineAdProvider : public ads::AdProvider {
   // (rewarded card); 0 once it does.
   float CardTimeLeft() const { return mCardTimeLeft; }
   // The close button of the card: refused (nothing happens) while an interstitial's delay
-  // runs; on the rewarded card it closes at any time.
+  // runs; on the rewarded card it closes at any time. While a card is shown the keys are its
+  // own: back presses this button, confirm too once the card may be closed without loss.
   void BtnCardClose();
   // The nodes, for tests and screenshots (nullptr until made).
   bf::Node* BannerNode() const { return mBanner; }
@@ -101,6 +102,7 @@ class OfflineAdProvider : public ads::AdProvider {
   void BuildCard(CARD card);
   void RefreshCard();
   void CloseCard(bool complete);
+  void CardKeys();
   void UpdateBanner(float deltaTime);
   void SetBannerShown(bool shown);
   void NextTip();
@@ -130,6 +132,8 @@ class OfflineAdProvider : public ads::AdProvider {
   float mCardTimeLeft = 0;
   std::string mCardPlacement;
   std::function<void()> mOnCardClosed;  // first network's closed event
+  bool mCardBackHeld = false;
+  bool mCardConfirmHeld = false;
 
   // Nodes.
   bf::Node* mRoot = nullptr;

@@ -24,6 +24,10 @@ void HeroManager::UpdateHeroManager(float deltaTime) {
   if (!OBJ_HERO) return;
   ObjHero& hero = *OBJ_HERO;
   hero.SubUpdate(deltaTime);
+  // The camp is entered facing left, towards its wall: the automatic walk would run into the
+  // wall for ever. Knocked back by it, the walk turns to the dungeon (the hero turns once the
+  // knock-back is over, as he does for a thumb on the right).
+  if (hero.TakeCampWallHit() && INPUT_PANEL && INPUT_PANEL->IsAutoInput()) INPUT_PANEL->DoInput(false, 1);
   const int32_t dir = INPUT_PANEL ? INPUT_PANEL->GetInputDir() : 0;
   const ObjHero::ACTION_TYPE action = hero.GetActionType();
   if ((action == ObjHero::WALK || action == ObjHero::STAND) && dir != 0) hero.SetLeftFlg(dir < 0, false);

@@ -227,6 +227,7 @@ void ObjHero::SubUpdate(float deltaTime) {
         if (f <= GameConst::START_FLOOR) {
           SetPosX(-47.0f);
           InitAction(KNOCK_BACK, true);
+          mCampWallHit = true;
         } else if (GAME_STATE_MANAGER) {
           GAME_STATE_MANAGER->MoveFloor(true);
         }

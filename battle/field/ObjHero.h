@@ -98,6 +98,13 @@ class ObjHero : public ObjBase {
   bool IsAbleComboAttack() const;
   bool IsAbleChangeDir() const { return mActionType == STAND || mActionType == WALK; }
   float GetEdgePosX() const { return GetPosX() + (IsLeft() ? -WEAPON_RANGE : WEAPON_RANGE); }
+  // Whether the camp's left wall has knocked the hero back since the last call (the hero
+  // manager asks once a frame).
+  bool TakeCampWallHit() {
+    const bool hit = mCampWallHit;
+    mCampWallHit = false;
+    return hit;
+  }
 
   void DoAction(ACTION_TYPE type);
   void ChangeJob(JobId::ID id);
@@ -120,6 +127,7 @@ class ObjHero : public ObjBase {
  private:
   // The status made by InitObjHero when none was given.
   std::unique_ptr<HeroStatusData> mOwnStatus;
+  bool mCampWallHit = false;
   void InitAction(ACTION_TYPE type, bool force);
   void UpdateAction(float ratio);
   void SetAttackMotionType(AttackTypeId::ID type);

@@ -314,6 +314,36 @@ TEST_F(EngineTest, AKeyTapBetweenTwoFramesIsStillSeen) {
   }
 }
 
+TEST_F(EngineTest, CapturedKeysReachOnlyTheCaptureAndTheClosingPressStaysThere) {
+  // A layer takes the keys: the scene sees every key let go, the layer sees them as they are.
+  engine.SetKeyHeld(bf::Key::Right, true);
+  runner.Step();
+  ASSERT_TRUE(engine.IsKeyHeld(bf::Key::Right));
+  engine.SetKeysCaptured(true);
+  EXPECT_FALSE(engine.IsKeyHeld(bf::Key::Right));
+  EXPECT_TRUE(engine.IsKeyHeldUnderCapture(bf::Key::Right));
+  engine.SetKeyHeld(bf::Key::Back, true);
+  runner.Step();
+  EXPECT_FALSE(engine.IsKeyHeld(bf::Key::Back));
+  EXPECT_TRUE(engine.IsKeyHeldUnderCapture(bf::Key::Back));
+  // The press that ends the capture stays let go for the scene until it is released; a key
+  // pressed afresh afterwards shows as usual.
+  engine.SetKeysCaptured(false);
+  EXPECT_FALSE(engine.IsKeyHeld(bf::Key::Back));
+  EXPECT_FALSE(engine.IsKeyHeld(bf::Key::Right));
+  runner.Step();
+  EXPECT_FALSE(engine.IsKeyHeld(bf::Key::Back));
+  engine.SetKeyHeld(bf::Key::Back, false);
+  runner.Step();
+  engine.SetKeyHeld(bf::Key::Back, true);
+  runner.Step();
+  EXPECT_TRUE(engine.IsKeyHeld(bf::Key::Back));
+  EXPECT_FALSE(engine.IsKeyHeld(bf::Key::Right)) << "still the press from before the capture";
+  engine.SetKeyHeld(bf::Key::Back, false);
+  engine.SetKeyHeld(bf::Key::Right, false);
+  runner.RunFrames(2);
+}
+
 namespace {
 // Watches the captures of the handler under test without touching the handler itself.
 std::weak_ptr<int> gHandlerToken;

@@ -200,6 +200,29 @@ TEST_F(Title, AWatchedVideoUnlocksOneMoreSlotAndAClosedOneNothing) {
   EXPECT_EQ(System().mCurrentSaveIndex, 1);
 }
 
+// A normal visit: the title opens from the first scene before the rewarded video has loaded;
+// when it arrives the list gains its unlock offer, so a second game can be started.
+TEST_F(Title, TheUnlockOfferJoinsTheListWhenTheVideoArrivesAfterTheTitleOpened) {
+  Save(0, JobId::KNIGHT);
+  RegisterGameScenes(engine);
+  engine.LoadScene(kFirstSceneName);
+  runner.RunFrames(3);
+  ASSERT_EQ(engine.CurrentSceneName(), TitleScene::NAME);
+  ASSERT_FALSE(VideoAdManager::Instance().IsRewardLoaded());
+  EXPECT_EQ(ListShown(), "0S ");
+  Tap(Slot(0).ROOT);  // a slot selected meanwhile stays selected
+  ASSERT_EQ(M().mSelectDataIndex, 0);
+  runner.RunSeconds(OfflineAdProvider::VIDEO_INIT_TIME + OfflineAdProvider::VIDEO_LOAD_TIME + 0.1);
+  ASSERT_TRUE(VideoAdManager::Instance().IsRewardLoaded());
+  EXPECT_EQ(ListShown(), "0S 1A ");
+  EXPECT_EQ(Shown(Slot(1).BF_DATA.get()).substr(1), " WATCH ADS FOR MORE SLOTS");
+  EXPECT_EQ(M().mSelectDataIndex, 0);
+  EXPECT_TRUE(Shows(M().CONTINUE_BOARD));
+  // The offer plays the video.
+  Tap(Slot(1).ROOT);
+  EXPECT_EQ(OfflineAdProvider::Instance().GetCard(), OfflineAdProvider::CARD::REWARD);
+}
+
 // ---- Selecting, continuing, a new game -------------------------------------------------------
 
 TEST_F(Title, TappingASlotShowsItsFloorAndTimeAndTappingAgainHidesThem) {

@@ -6,6 +6,8 @@
 #include "battle/HeroStatusData.h"
 #include "battle/field/ObjHero.h"
 #include "engine/Font.h"
+#include "menus/TopGiveUpMenu.h"
+#include "menus/TopMenuListBoard.h"
 #include "menus/WarpWaitWindow.h"
 #include "save/SaveFile.h"
 
@@ -100,6 +102,62 @@ TEST_F(CampVisit, EverySecondReturnShowsAnInterstitialWhenOneHasLoadedAndPlayGoe
     EXPECT_EQ(Player().mCurrentFloor, 0);
   }
 }
+
+// ---- Automatic walking at the camp ----------------------------------------------------------
+
+// The camp is entered facing its left wall. AUTO switched on there (right after the walking
+// lesson, or still lit after a give-up and a thumb on the left) walks the hero into the wall
+// once; the knock-back turns the walk towards the dungeon, and he goes down by himself.
+class CampAuto : public CampScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CampAuto, TheWallTurnsTheAutomaticWalkTowardsTheDungeon) {
+  const bool eng = GetParam();
+  const std::string lang = eng ? "_en" : "_ja";
+  struct Case {
+    const char* how;
+    bool giveUpFirst;
+  };
+  for (const Case c : {Case{"AUTO pressed at the camp", false}, Case{"a thumb on the left after a give-up", true}}) {
+    SCOPED_TRACE(c.how);
+    StartAtCamp({0, 0, 0, eng});
+    ObjHero& hero = Scene().mHero;
+    ASSERT_TRUE(hero.IsLeft());
+    Tap(Scene().mAutoButton.BTN_AUTO);
+    ASSERT_TRUE(Scene().mInputPanel.IsAutoInput());
+    if (c.giveUpFirst) {
+      // Down one floor with AUTO on, then back to the camp by the menu list's give-up.
+      ASSERT_TRUE(RunUntil([&] { return Player().mCurrentFloor == 1 && State() == GameStateManager::MAIN_GAME; }, 20));
+      Tap(Menus().TOP_MENU_LIST_BOARD->BTN_MENU);
+      Tap(Menus().TOP_MENU_LIST_BOARD->ROOT->Find("BTN_GIVE_UP"));
+      runner.RunSeconds(0.3);
+      Tap(Menus().TM_GIVE_UP->BTN_OK);
+      ASSERT_TRUE(RunUntil([&] { return Player().mCurrentFloor == 0 && State() == GameStateManager::MAIN_GAME; }, 10));
+      ASSERT_TRUE(Scene().mInputPanel.IsAutoInput()) << "AUTO stays lit";
+      ASSERT_TRUE(hero.IsLeft());
+      TapAt({-60, -100});
+    }
+    int knocks = 0;
+    bool knocked = false;
+    bool shot = false;
+    const bool down = RunUntil(
+        [&] {
+          if (hero.IsKnockBack() && !knocked) ++knocks;
+          knocked = hero.IsKnockBack();
+          if (!c.giveUpFirst && !shot && knocks == 1 && !knocked && !hero.IsLeft() && hero.GetPosX() > -20) {
+            SaveShot("camp_auto" + lang);
+            shot = true;
+          }
+          return Player().mCurrentFloor == 1;
+        },
+        20);
+    EXPECT_TRUE(down) << "the hero never left the camp";
+    EXPECT_EQ(knocks, 1) << "the wall knocked him back again and again";
+    EXPECT_TRUE(Scene().mInputPanel.IsAutoInput());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, CampAuto, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "English" : "Japanese"; });
 
 // ---- Both languages -------------------------------------------------------------------------
 

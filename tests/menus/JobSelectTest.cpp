@@ -180,6 +180,22 @@ TEST_F(JobSelect, ALockedJobStartsOnlyThroughAWatchedVideo) {
   EXPECT_FALSE(static_cast<bool>(ads.mRewardCallbackFunk));
 }
 
+// The rewarded video comes a moment after the board opens: a locked job chosen before it came
+// gets its video button as soon as it does, without being chosen again.
+TEST_F(JobSelect, TheVideoButtonOfALockedJobAppearsWhenTheVideoArrives) {
+  Open(0, 49);
+  Tap(Button(JobId::SUCCUBUS).ROOT);
+  ASSERT_TRUE(Board().mLockFlg);
+  EXPECT_FALSE(Shows(Board().BTN_AD));
+  VideoAdManager::Instance().OnAdLoaded(VideoAdManager::VIDEO_ADS_REWARD_ID);
+  runner.RunFrames(2);
+  EXPECT_TRUE(Shows(Board().BTN_AD));
+  // An unlocked job keeps its OK and no video button.
+  Tap(Button(JobId::KNIGHT).ROOT);
+  EXPECT_FALSE(Shows(Board().BTN_AD));
+  EXPECT_TRUE(Shows(Board().BTN_OK));
+}
+
 TEST_F(JobSelect, TheVeryFirstGameInSlotZeroGetsTheTutorialSeed) {
   struct Case {
     int32_t slot;

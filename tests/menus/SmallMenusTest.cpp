@@ -5,6 +5,7 @@
 #include "battle/field/InputPanel.h"
 #include "data/JobId.h"
 #include "data/StageBgmId.h"
+#include "flow/MainSceneManager.h"
 #include "menus/TopDataMenu.h"
 #include "menus/TopGiveUpMenu.h"
 #include "menus/TopGoTitleMenu.h"
@@ -53,6 +54,32 @@ TEST_F(SmallMenus, TheDataMenuNamesTheSlotAndWritesThePlayTimeWithHoursOnlyFromO
     EXPECT_EQ(Shown(menu.BF_PLAY_TIME), c.time);
     EXPECT_EQ(Shown(menu.BF_LABEL_STATUS), "STATUS");
     EXPECT_EQ(Shown(menu.BF_LABEL_RECORD), "RECORD");
+    Back();
+    runner.RunSeconds(0.15);
+  }
+}
+
+// The share button of the data menu, in both languages: a picture of the screen and the play
+// time go to the share sheet (the post page of the browser when there is none).
+TEST_F(SmallMenus, TheDataMenusShareButtonSharesThePlayTimeWithAPictureOfTheScreen) {
+  for (bool eng : {true, false}) {
+    SCOPED_TRACE(eng ? "English" : "Japanese");
+    StartAs(1, eng, 0, [] { Global::Instance().GetSystemSD().mTotalPlayTime = 3725; });
+    device.shares.clear();
+    OpenFromList("BTN_DATA");
+    TopDataMenu& menu = *Menus().TM_DATA_MENU;
+    ASSERT_EQ(Menus().mCurrentTopMenu, &menu);
+    EXPECT_EQ(menutest::GlyphsOf(menu.BF_LABEL_SHARE), menutest::Glyphs(eng ? "SHARE" : "ｼｪｱ"));
+    ASSERT_TRUE(menu.BTN_SHARE->ActiveInHierarchy());
+    audio.ClearEvents();
+    Tap(menu.BTN_SHARE);
+    EXPECT_EQ(Played(SoundId::SE_USE_COIN), 1);
+    runner.RunFrames(10);
+    ASSERT_EQ(device.shares.size(), 1u);
+    const int32_t total = Global::Instance().GetSystemSD().mTotalPlayTime;
+    EXPECT_EQ(device.shares[0].text, MainSceneManager::BuildShareText(total, eng));
+    EXPECT_EQ(device.shares[0].imagePath, dir.string() + "/brambleflit_ss.png");
+    EXPECT_TRUE(std::filesystem::exists(dir / "brambleflit_ss.png"));
     Back();
     runner.RunSeconds(0.15);
   }

@@ -6,6 +6,9 @@
 #include "battle/RandomManager.h"
 #include "data/JobParamData.h"
 #include "menus/WarpWaitWindow.h"
+#include "menus/TopMenuListBoard.h"
+
+#include <functional>
 
 using menutest::CampScene;
 using menutest::Shown;
@@ -214,6 +217,53 @@ TEST_F(WarpMenu, TheCloseButtonTakesTheTaxiAwayFromTheCamp) {
   EXPECT_EQ(Played(SoundId::SE_MENU_CLOSE), 1);
   runner.RunSeconds(0.15);
   EXPECT_FALSE(Menus().IsOpenMenu());
+}
+
+// However the taxi menu goes away (the back key, another menu from the menu list), the camp
+// shows what the close button leaves: no taxi, no blinking sign, the whole treasury, and the
+// hero walking off the right edge takes the stairs.
+TEST_F(WarpMenu, ClosedAnyOtherWayTheTaxiLeavesTooAndTheStairsAreTaken) {
+  struct Case {
+    const char* how;
+    std::function<void()> close;
+  };
+  const Case cases[] = {
+      {"back key", [this] { Back(); }},
+      {"data menu from the list",
+       [this] {
+         Tap(Menus().TOP_MENU_LIST_BOARD->BTN_MENU);
+         Tap(Menus().TOP_MENU_LIST_BOARD->ROOT->Find("BTN_DATA"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    StartAtCamp({30, 1000, 0});
+    CampSite& camp = Scene().mCampSite;
+    // The king's taxi offer, as a player meets it, and a ride to B3F picked.
+    ASSERT_EQ(King().mType, TopKingMessageMenu::JOB_CHANGE_BACK);
+    TapSpeech();
+    ASSERT_EQ(King().mType, TopKingMessageMenu::INTRODUCTION_TAXI);
+    Tap(King().BTN_ACTION);
+    runner.RunSeconds(0.25);
+    ASSERT_EQ(Menus().mCurrentTopMenu, &Warp());
+    Tap(Warp().BTN_NEXT);
+    runner.RunSeconds(1.0);
+    ASSERT_TRUE(camp.BF_TAXI->mTextObject->active);
+    ASSERT_EQ(Shown(camp.BF_COIN.get()), "a994");
+    ASSERT_LT(camp.TaxiLocalX(), 1.0f);
+
+    c.close();
+    runner.RunSeconds(1.0);
+    EXPECT_NE(Menus().mCurrentTopMenu, &Warp());
+    EXPECT_FALSE(camp.BF_TAXI->mTextObject->active) << "the sign still blinks";
+    EXPECT_EQ(Shown(camp.BF_COIN.get()), "a1000") << "the fare still looks taken";
+    EXPECT_FLOAT_EQ(camp.TaxiLocalX(), CampSite::TAXI_DISTANCE_X) << "the taxi still stands there";
+    Menus().CloseMenuAndList();
+    runner.RunSeconds(0.2);
+    WalkRight();
+    EXPECT_EQ(State(), GameStateManager::MOVE_FLOOR_RIGHT);
+    EXPECT_EQ(System().GetKingsCoin(), 1000);
+  }
 }
 
 // ---- The ride and return window ------------------------------------------------------------

@@ -147,12 +147,21 @@ TEST(SaveFormat, ReadsOtherLegalEncodings) {
     cases.push_back({"unreferenced objects, Boolean 2", b, sample()});
   }
   {
-    // Invalid UTF-8 turns into replacement characters, like the reference decoder does.
+    // Invalid UTF-8 inside a string turns into a replacement character for each byte (the
+    // reference reader refuses such a file; the rest of the record is kept here).
     StreamBuilder b = Start();
     b.I32(7).U8(1).U8(6).I32(3).U8(4).U8('H').U8(0xFF).U8(0xC3).U8('i').Ref(4).Null().I32(-1).IntArray(4, {1, 2}).End();
     ProbeRecord e = sample();
     e.mName = std::string("H\xEF\xBF\xBD\xEF\xBF\xBDi");
     cases.push_back({"invalid UTF-8", b, e});
+  }
+  {
+    // A sequence cut off by the string's end is dropped, as the reference reader drops it.
+    StreamBuilder b = Start();
+    b.I32(7).U8(1).U8(6).I32(3).U8(4).U8('H').U8('i').U8(0xE3).U8(0x81).Ref(4).Null().I32(-1).IntArray(4, {1, 2}).End();
+    ProbeRecord e = sample();
+    e.mName = std::string("Hi");
+    cases.push_back({"cut-off UTF-8 at the end", b, e});
   }
   for (auto& c : cases) {
     SCOPED_TRACE(c.what);

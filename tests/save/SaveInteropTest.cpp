@@ -218,4 +218,53 @@ TEST_F(SaveInterop, OurFilesLoadIntactInTheReferenceSerializer) {
   }
 }
 
+// Strings whose bytes are not all valid UTF-8 (a file written by something else, a cut-off
+// write), against the reference serializer's own reading of the same bytes. A sequence cut off
+// by the string's end is dropped by both. A broken sequence inside a string makes the reference
+// refuse the whole file; we keep the record and show U+FFFD for each bad byte instead.
+TEST_F(SaveInterop, BrokenUtf8InAStringReadsAsTheReferenceSerializerReadsIt) {
+  fs::path dir = *sDir / "broken_utf8";
+  fs::create_directories(dir);
+  struct Case {
+    const char* stem;
+    const char* name;
+    const char* ours;  // nullptr: read as the reference reads it
+  };
+  const Case cases[] = {
+      // Cut off by the end of the string.
+      {"system_tail_2of3", "ab\xE3\x81", nullptr},
+      {"system_tail_1of3", "ab\xE3", nullptr},
+      {"system_tail_3of4", "ab\xF0\x9F\x90", nullptr},
+      {"system_tail_1of2", "ab\xC3", nullptr},
+      {"system_tail_only", "\xE3\x81", nullptr},
+      {"system_tail_after_kana", "\xEF\xBE\x8A\xEF\xBE", nullptr},
+      // Broken inside the string, or a tail no sequence could continue.
+      {"system_mid_cut", "a\xE3\x81Xb", "a\xEF\xBF\xBD\xEF\xBF\xBDXb"},
+      {"system_mid_lone_continuation", "a\x80" "b", "a\xEF\xBF\xBD" "b"},
+      {"system_mid_ff", "a\xFF", "a\xEF\xBF\xBD"},
+      {"system_mid_surrogate", "a\xED\xA0\x80" "b", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "b"},
+      {"system_mid_overlong", "a\xC0\xAF", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"system_tail_surrogate_start", "ab\xED\xA0", "ab\xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  std::map<std::string, std::pair<std::vector<uint8_t>, const Case*>> written;
+  for (const Case& c : cases) {
+    SystemSaveData record = Filled<SystemSaveData>(40, {182, 104, 57}, std::string(c.name));
+    written[c.stem] = {SaveFormat::Write(record), &c};
+    WriteBytes(dir / (std::string(c.stem) + ".bytes"), written[c.stem].first);
+  }
+  ASSERT_EQ(Mono("dump", dir), 0);
+  for (const auto& [stem, file] : written) {
+    SCOPED_TRACE(stem);
+    const std::string mono = ReadText(dir / (stem + ".mono.txt"));
+    const std::string ours = LoadAndDump<SystemSaveData>(file.first);
+    if (!file.second->ours) {
+      EXPECT_EQ(ours, mono);
+      continue;
+    }
+    EXPECT_EQ(mono.rfind("error: DecoderFallbackException", 0), 0u) << mono;
+    SystemSaveData expected = Filled<SystemSaveData>(40, {182, 104, 57}, std::string(file.second->ours));
+    EXPECT_EQ(ours, Dump(expected));
+  }
+}
+
 }  // namespace

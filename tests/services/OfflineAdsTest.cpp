@@ -9,6 +9,8 @@
 #include "engine/Font.h"
 
 #include "../menus/MenuSceneFixture.h"
+#include "menus/TopKingMessageMenu.h"
+#include "menus/WarpWaitWindow.h"
 #include "services/AdManager.h"
 #include "services/OfflineAdProvider.h"
 #include "services/VideoAdManager.h"
@@ -38,28 +40,6 @@ struct StandInOffer {
   }
 };
 
-// The camp-return window's use of the two wrappers: on opening an ad return with nothing
-// loaded it asks both for one and falls back to the plain window; on closing an ad return it
-// shows the first network's interstitial, else the video one.
-struct StandInCampReturn {
-  int revivals = 0;
-  bool adKind = false;
-  void Open() {
-    ++revivals;
-    adKind = revivals % 2 == 0;
-    if (adKind && !AdManager::Instance().IsLoadedInterstitial() && !VideoAdManager::Instance().IsInterstitialLoad()) {
-      AdManager::Instance().LoadInterstitial();
-      VideoAdManager::Instance().LoadInterstitial();
-      adKind = false;
-    }
-  }
-  void Close() {
-    if (!adKind) return;
-    if (!AdManager::Instance().ShowInterstitial() && VideoAdManager::Instance().IsInterstitialLoad())
-      VideoAdManager::Instance().ShowInterstitial();
-  }
-};
-
 class OfflineAds : public MenuScene {
  protected:
   OfflineAds() { ResetAds(); }
@@ -79,6 +59,19 @@ class OfflineAds : public MenuScene {
     Global::Instance().SetEnglishFlg(english);
   }
   void TapClose() { Tap(Provider().CardCloseButton()); }
+  // A return to the camp as a give-up or a fall starts it, played until the game goes on at the
+  // camp; the kind of return window it showed.
+  WarpWaitWindow::TYPE ReturnToCamp() {
+    WarpWaitWindow::TYPE type = WarpWaitWindow::ZERO;
+    GameStateManager& state = Scene().mGameState;
+    state.MoveStartPoint();
+    for (int i = 0; i < 10 * 60 && state.GetState() != GameStateManager::MAIN_GAME; ++i) {
+      if (state.GetState() == GameStateManager::WARP_WAIT) type = Scene().mWarpWaitWindow.GetType();
+      runner.Step();
+    }
+    EXPECT_EQ(state.GetState(), GameStateManager::MAIN_GAME);
+    return type;
+  }
   void Shot(const std::string& name) {
     engine.drawEveryFrame = true;
     runner.RunFrames(1);
@@ -163,53 +156,120 @@ TEST_F(OfflineAds, ShowRewardWithNothingLoadedDropsTheCallbackAndAsksForAVideo) 
   EXPECT_FALSE(called);
 }
 
+// The real returns to the camp (what a give-up or a fall starts): the return window is of the
+// ad kind on every second return; opened while neither network has an interstitial it asks both
+// for one (and an ad return turns plain), and at the end of an ad return it shows the first
+// network's interstitial, else the video one.
 TEST_F(OfflineAds, EverySecondReturnShowsAnInterstitialOnceOneHasLoaded) {
   StartGame();
-  StandInCampReturn camp;
   bf::LogCapture log;
   AdManager& ads = AdManager::Instance();
-  auto Return = [&] {
-    camp.Open();
-    runner.RunSeconds(4.5);
-    camp.Close();
+  using CARD = OfflineAdProvider::CARD;
+  struct Case {
+    WarpWaitWindow::TYPE type;
+    CARD card;
   };
-  // First return (odd): the plain window, no ad, nothing asked for.
-  Return();
-  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
-  EXPECT_FALSE(log.Contains("HandleAdLoaded"));
-  // Second return: nothing loaded when the window opens, so both are asked and none is shown,
-  // though the first network's card has arrived by the time the window closes.
-  Return();
-  EXPECT_FALSE(camp.adKind);
-  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
-  EXPECT_TRUE(log.Contains("HandleAdLoaded event received"));
-  EXPECT_TRUE(ads.IsLoadedInterstitial());
-  EXPECT_TRUE(VideoAdManager::Instance().IsInterstitialLoad());
-  // Third (odd): none either.
-  Return();
-  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
-  // Fourth: the first network's interstitial, which closes only after its delay.
-  Return();
-  ASSERT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::INTERSTITIAL);
+  const Case returns[] = {
+      // 1: nothing loaded yet: both networks are asked, the window is plain anyway.
+      {WarpWaitWindow::BACK_CAMP, CARD::NONE},
+      // 2: both have loaded since: the billboard, then the first network's card.
+      {WarpWaitWindow::BACK_CAMP_AD, CARD::INTERSTITIAL},
+      // 3: the video network's is still there, so nobody is asked again.
+      {WarpWaitWindow::BACK_CAMP, CARD::NONE},
+      // 4: the first network has none now: the video one's card.
+      {WarpWaitWindow::BACK_CAMP_AD, CARD::VIDEO_INTERSTITIAL},
+      // 5: neither has one: both are asked again.
+      {WarpWaitWindow::BACK_CAMP, CARD::NONE},
+      {WarpWaitWindow::BACK_CAMP_AD, CARD::INTERSTITIAL},
+  };
+  int ret = 0;
+  for (const Case& c : returns) {
+    SCOPED_TRACE("return " + std::to_string(++ret));
+    EXPECT_EQ(ReturnToCamp(), c.type);
+    EXPECT_EQ(Global::Instance().GetSystemSD().mTotalRevivalNum, ret);
+    ASSERT_EQ(Provider().GetCard(), c.card);
+    if (c.card == CARD::NONE) continue;
+    // The card closes only after its delay.
+    TapClose();
+    EXPECT_EQ(Provider().GetCard(), c.card) << "closed before its second was up";
+    runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_CLOSE_DELAY);
+    if (ret == 2) Shot("ads_interstitial");
+    TapClose();
+    EXPECT_EQ(Provider().GetCard(), CARD::NONE);
+  }
   EXPECT_TRUE(log.Contains("HandleAdOpening event received"));
-  EXPECT_FALSE(ads.IsLoadedInterstitial());
-  TapClose();
-  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::INTERSTITIAL) << "closed before its second was up";
-  EXPECT_FALSE(ads.mInterstitialCloseFlg);
-  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_CLOSE_DELAY);
-  Shot("ads_interstitial");
-  TapClose();
-  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
   EXPECT_TRUE(log.Contains("HandleAdClosed event received"));
   EXPECT_TRUE(ads.mInterstitialCloseFlg);
-  // Sixth: the first network has nothing (nobody asked again), the video one's is shown.
-  Return();
-  Return();
-  ASSERT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::VIDEO_INTERSTITIAL);
-  EXPECT_FALSE(VideoAdManager::Instance().IsInterstitialLoad());
-  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_CLOSE_DELAY);
-  TapClose();
+}
+
+TEST_F(OfflineAds, AnAdReturnWithNothingLoadedIsPlainAndShowsNone) {
+  StartGame();
+  Provider().mFailLoads = true;
+  EXPECT_EQ(ReturnToCamp(), WarpWaitWindow::BACK_CAMP);
+  EXPECT_EQ(ReturnToCamp(), WarpWaitWindow::BACK_CAMP) << "the second return had no interstitial to show";
   EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+}
+
+// While a card is up the keys are the card's, as the touches are: back closes it once it may be
+// closed and reaches nothing beneath, an arrow held does not walk the hero; after it has closed
+// the keys reach the game again.
+TEST_F(OfflineAds, TheCardTakesTheKeysAndBackClosesItOnceItMayBeClosed) {
+  StartGame();
+  Menus().OpenKingRespawnSerifMessageMenu(false, 0);
+  runner.RunSeconds(0.3);
+  ASSERT_EQ(Menus().mCurrentTopMenu, static_cast<TopMenuBase*>(Menus().TM_KING_MSG_MENU));
+  AdManager::Instance().LoadInterstitial();
+  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_LOAD_TIME + 0.1);
+  ASSERT_TRUE(AdManager::Instance().ShowInterstitial());
+  ASSERT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::INTERSTITIAL);
+  const float x0 = Scene().mHero.GetPosX();
+  // Too early: the card stays, and so does the king's speech beneath it.
+  runner.PressKey(bf::Key::Back);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::INTERSTITIAL);
+  engine.SetKeyHeld(bf::Key::Right, true);
+  runner.RunSeconds(OfflineAdProvider::INTERSTITIAL_CLOSE_DELAY);
+  engine.SetKeyHeld(bf::Key::Right, false);
+  runner.RunFrames(2);
+  EXPECT_FLOAT_EQ(Scene().mHero.GetPosX(), x0) << "the arrow walked the hero under the card";
+  EXPECT_EQ(Menus().mCurrentTopMenu, static_cast<TopMenuBase*>(Menus().TM_KING_MSG_MENU)) << "back closed the speech under the card";
+  // Now back closes the card, and only the card.
+  runner.PressKey(bf::Key::Back);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  runner.RunSeconds(0.3);
+  EXPECT_EQ(Menus().mCurrentTopMenu, static_cast<TopMenuBase*>(Menus().TM_KING_MSG_MENU)) << "the closing press went on to the speech";
+  // The game has its keys back.
+  runner.PressKey(bf::Key::Back);
+  runner.RunSeconds(0.3);
+  EXPECT_FALSE(Menus().IsOpenMenu());
+  engine.SetKeyHeld(bf::Key::Right, true);
+  runner.RunSeconds(0.5);
+  engine.SetKeyHeld(bf::Key::Right, false);
+  EXPECT_GT(Scene().mHero.GetPosX(), x0);
+}
+
+// The rewarded card: back gives the video up (nothing granted), confirm closes it only once the
+// reward is earned.
+TEST_F(OfflineAds, OnTheRewardedCardBackGivesUpAndConfirmClosesOnlyWhenEarned) {
+  StartGame();
+  runner.RunSeconds(3.0);
+  StandInOffer offer;
+  ASSERT_TRUE(offer.BtnOffer());
+  runner.PressKey(bf::Key::Confirm);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::REWARD);
+  runner.PressKey(bf::Key::Back);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_EQ(offer.granted, 0);
+  runner.RunSeconds(OfflineAdProvider::VIDEO_LOAD_TIME + 0.1);
+  ASSERT_TRUE(offer.BtnOffer());
+  runner.RunSeconds(OfflineAdProvider::REWARD_VIDEO_TIME + 0.1);
+  runner.PressKey(bf::Key::Confirm);
+  runner.RunFrames(3);
+  EXPECT_EQ(Provider().GetCard(), OfflineAdProvider::CARD::NONE);
+  EXPECT_EQ(offer.granted, 1);
 }
 
 TEST_F(OfflineAds, AFailedLoadIsLoggedAndNotRetried) {
