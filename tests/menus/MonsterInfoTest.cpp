@@ -314,6 +314,29 @@ TEST_F(InfoInFight, TheMenuOpensInAFightFollowsTheHpAndSwapsToMiniAndBack) {
   EXPECT_EQ(Played(SoundId::SE_OK), 3);  // the AUTO button and the two swaps
 }
 
+// Opened by the hero's hits or only by a monster's blow: while the board shows, its HP is the
+// monster's HP now, blow after blow of the hero.
+TEST_F(InfoInFight, WithEitherOptionTheShownHpFollowsTheHerosHits) {
+  for (int32_t option : {0, 1}) {
+    SCOPED_TRACE(option ? "when taking damage" : "in battle");
+    if (engine.CurrentScene()) {
+      engine.LoadScene("PreTitleScene");
+      runner.RunFrames(2);
+    }
+    Global::ResetInstance();
+    Global::Instance().GetSystemSD().mOptMonsterInfo = option;
+    StartRun();
+    mWalking = false;
+    FightUntilTheMenuOpens();
+    // Made tough, the monster on the board stays for the whole fight.
+    MonsterStatusData& st = const_cast<MonsterStatusData&>(*Menu().mMonsterStatusData);
+    st.mHpMax = st.mHpNow = 5000;
+    Menus().UpdateMonsterNowHp(st);
+    EXPECT_GE(FollowTheFight(3.0), 3);
+    EXPECT_LT(st.mHpNow, 5000);
+  }
+}
+
 TEST_F(InfoInFight, TheBoardChoiceSurvivesARestart) {
   Global::Instance().GetSystemSD().mMonsterInfoMiniFlg = true;
   ASSERT_TRUE(Global::Instance().SaveSystemSD());
