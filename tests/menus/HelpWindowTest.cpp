@@ -19,6 +19,7 @@
 #include "menus/TopKingMessageMenu.h"
 #include "menus/TopMenuManager.h"
 #include "presentation/StringConvertUtil.h"
+#include "tests/FrameChecks.h"
 
 using menutest::MenuScene;
 using menutest::Shown;
@@ -361,6 +362,30 @@ TEST_F(Help, TheJobChangePageListsTheUnlockedJobsAndTheNextOne) {
     EXPECT_FALSE(Window().BTN_OK->active);
     EXPECT_TRUE(Window().BTN_CANCEL->active);
     EXPECT_EQ(Shown(Window().BF_CANCEL_LABEL), "CANCEL");
+  }
+}
+
+// Each job-change line's doll, walking, paints only inside its line's frame and left of the
+// line's name and skill: no long weapon reaches past its corner.
+TEST_F(Help, EveryJobChangeDollStaysInItsCornerOfTheLine) {
+  SetKingsCoin(9950);
+  Window().OpenJobChangeHelp();
+  const std::vector<JobChangeLine*> lines = ShownJobLines();
+  ASSERT_EQ(lines.size(), 20u);
+  for (JobChangeLine* l : lines) {
+    const float viewMid = Window().SCROLL_VIEW->WorldPosition().y;
+    Window().SetScrollOffset(Window().ScrollOffset() + (viewMid - l->IMG_FRAME->WorldPosition().y));
+    runner.RunFrames(1);
+    framecheck::PixelBox corner = framecheck::BoxOf(engine, *l->IMG_FRAME, 1);
+    const bf::Vec2 firstGlyph = l->BF_NAME->mImageList.front()->WorldPosition();
+    corner.x1 = std::min(corner.x1, static_cast<int>(firstGlyph.x - l->BF_NAME->mIntervalX * 0.5f) +
+                                        engine.CanvasWidth() / 2);
+    for (int pose = 0; pose < 2; ++pose) {
+      l->HERO_DOLL->SetHeroDollState(pose ? HeroDoll::STATE::WALK : HeroDoll::STATE::STAND);
+      const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *l->HERO_DOLL->GetNode());
+      EXPECT_GT(ink.size(), 60u) << l->mJobParam->GetName(true);
+      EXPECT_EQ(framecheck::Outside(ink, corner), 0) << l->mJobParam->GetName(true) << " pose " << pose;
+    }
   }
 }
 
