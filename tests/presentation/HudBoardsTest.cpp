@@ -250,14 +250,16 @@ TEST_F(StatusBoardTest, RaisedPointUpdatesItsValuesAndFlashesItsRow) {
   board.UpdateStatusPoint(StatusTypeId::VIT, hero, true);
   EXPECT_EQ(TextOf(*board.BF_PT_VIT), std::to_string(hero.GetStatusPoint(StatusTypeId::VIT)));
   EXPECT_EQ(TextOf(*board.BF_VALUE_GUARD), std::to_string(hero.mGuardValue));
-  EXPECT_EQ(board.IMG_PT_FLASH_BAR->position.y, -7.0f);
+  // The bar lies behind the raised row.
+  const bf::Node* rows = board.GetNode()->Find("STATUS_POINTS");
+  EXPECT_EQ(board.IMG_PT_FLASH_BAR->position.y, rows->Find("VIT")->position.y);
   board.Tick(0.25f);
   EXPECT_NEAR(board.IMG_PT_FLASH_BAR->image->color.a, 0.5f, 1e-5);
   board.Tick(0.3f);
   EXPECT_EQ(board.IMG_PT_FLASH_BAR->image->color.a, 0.0f);
 
   board.UpdateStatusPoint(StatusTypeId::LUK, hero, true);
-  EXPECT_EQ(board.IMG_PT_FLASH_BAR->position.y, -28.0f);
+  EXPECT_EQ(board.IMG_PT_FLASH_BAR->position.y, rows->Find("LUK")->position.y);
 }
 
 TEST_F(StatusBoardTest, PetHeartFollowsTheCountAndIsMaskedWithoutAPet) {
