@@ -101,6 +101,14 @@ void JobChangeLine::InitJobChangeLine(JobId::ID id, bool selectable) {
   }
   if (BF_NAME) BF_NAME->InitString(mJobParam->GetName(eng), BitmapFont::LEFT);
   if (BF_CHANGE_LABEL) BF_CHANGE_LABEL->UpdateString(ChangeText(eng));
+  // The skill's box ends before the change button where there is one, so the button never
+  // sits on the text; the current job's line has the whole width.
+  if (SKILL_BOX && SKILL_BOX->touch) {
+    const float right = selectable ? mWidth - kChangeSize.x - 3 - 2 : mWidth - 3;
+    const float boxW = right - kTextX;
+    SKILL_BOX->touch->size.x = boxW;
+    SKILL_BOX->position.x = kTextX + boxW * 0.5f;
+  }
   if (TXT_SKILL && TXT_SKILL->text) {
     TXT_SKILL->text->text = mJobParam->GetSkillInfo(eng);
     TXT_SKILL->position.x = SKILL_BOX && SKILL_BOX->touch ? -SKILL_BOX->touch->size.x * 0.5f : 0.0f;

@@ -21,6 +21,8 @@ constexpr float kCaptionGap = 4.0f;  // caption to rate
 constexpr float kUnitGap = 1.0f;     // rate to its mark
 constexpr float kGroupGap = 5.0f;
 
+const char* UnitText(bool english) { return english ? "/m" : "/ﾌﾝ"; }
+
 std::unique_ptr<BitmapFont> Text(bf::Node* parent, const char* name, float x, const bf::Node* glyph,
                                  const std::string& text, bf::Color color) {
   bf::Node* n = parent->CreateChild(name);
@@ -42,10 +44,12 @@ TopAnalyzeBoard::TopAnalyzeBoard(bf::Node* parent, const bf::Node* glyph)
   mCaptionExp = Text(ROOT, "TXT_EXP", kExpX, glyph, "EXP", kCaptionColor);
   BF_EXP_PER_MIN = Text(ROOT, "BF_EXP_PER_MIN", 0, glyph, "0", kRateColor);
   BF_COIN_PER_MIN = Text(ROOT, "BF_COIN_PER_MIN", kCoinX, glyph, "a0", kCoinColor);
-  const std::string unit = Global::Instance().IsEnglish() ? "/m" : "/ﾌﾝ";
+  mUnitEnglish = Global::Instance().IsEnglish();
+  const char* unit = UnitText(mUnitEnglish);
   BF_DMG_UNIT = Text(ROOT, "BF_DMG_UNIT", 0, glyph, unit, kCaptionColor);
   BF_EXP_UNIT = Text(ROOT, "BF_EXP_UNIT", 0, glyph, unit, kCaptionColor);
   BF_COIN_UNIT = Text(ROOT, "BF_COIN_UNIT", 0, glyph, unit, kCaptionColor);
+  for (BitmapFont* f : {BF_DMG_UNIT.get(), BF_EXP_UNIT.get(), BF_COIN_UNIT.get()}) f->ReserveGlyphs(3);
   // The rates change every second: each line keeps glyphs for a 32-bit number (and the mark).
   BF_DMG_PER_MIN->ReserveGlyphs(11);
   BF_EXP_PER_MIN->ReserveGlyphs(11);
@@ -90,6 +94,11 @@ void TopAnalyzeBoard::UpdateTopAnalyzeBoardBySec() {
   if (data.GetExpAverage() != mCacheExp) {
     mCacheExp = data.GetExpAverage();
     BF_EXP_PER_MIN->UpdateString(ShortText().AppendInt(mCacheExp).View());
+  }
+  if (Global::Instance().IsEnglish() != mUnitEnglish) {
+    mUnitEnglish = !mUnitEnglish;
+    for (BitmapFont* f : {BF_DMG_UNIT.get(), BF_EXP_UNIT.get(), BF_COIN_UNIT.get()})
+      f->UpdateString(std::string_view(UnitText(mUnitEnglish)));
   }
   if (data.GetCoinAverage() != mCacheCoin) {
     mCacheCoin = data.GetCoinAverage();

@@ -33,4 +33,5 @@ class TopAnalyzeBoard {
   // right only when the group before it has grown into it.
   void Layout();
   std::unique_ptr<BitmapFont> mCaptionDmg, mCaptionExp;
+  bool mUnitEnglish = true;  // the language the marks are written in
 };

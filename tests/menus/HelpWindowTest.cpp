@@ -366,8 +366,9 @@ TEST_F(Help, TheJobChangePageListsTheUnlockedJobsAndTheNextOne) {
 }
 
 // Each job-change line's doll, walking, paints only inside its line's frame and left of the
-// line's name and skill: no long weapon reaches past its corner.
-TEST_F(Help, EveryJobChangeDollStaysInItsCornerOfTheLine) {
+// line's name and skill: no long weapon reaches past its corner. And the skill's text paints
+// nothing under the change button.
+TEST_F(Help, EveryJobChangeLineKeepsItsDollAndSkillClearOfTheirNeighbours) {
   SetKingsCoin(9950);
   Window().OpenJobChangeHelp();
   const std::vector<JobChangeLine*> lines = ShownJobLines();
@@ -386,6 +387,12 @@ TEST_F(Help, EveryJobChangeDollStaysInItsCornerOfTheLine) {
       EXPECT_GT(ink.size(), 60u) << l->mJobParam->GetName(true);
       EXPECT_EQ(framecheck::Outside(ink, corner), 0) << l->mJobParam->GetName(true) << " pose " << pose;
     }
+    if (!l->BTN_CHANGE->active) continue;
+    const std::vector<framecheck::Pixel> skill = framecheck::PixelsDrawnBy(engine, *l->TXT_SKILL);
+    EXPECT_GT(skill.size(), 30u) << l->mJobParam->GetName(true);
+    const framecheck::PixelBox button = framecheck::BoxOf(engine, *l->BTN_CHANGE);
+    EXPECT_EQ(framecheck::Outside(skill, button), static_cast<int>(skill.size()))
+        << l->mJobParam->GetName(true) << "'s skill runs under the change button";
   }
 }
 
