@@ -33,8 +33,9 @@ void JobChangeLine::Build(bf::Node* parent, const bf::Node* glyph, float width, 
   MenuParts::Frame(root, "IMG_FRAME", UiKit::FRAME_PLATE, {width * 0.5f, -LINE_HEIGHT * 0.5f}, {width, LINE_HEIGHT},
                    false);
   // The doll's gear ends at its corner of the line, 2 units before the name and the skill.
-  const bf::Vec2 boxSize{kTextX - 3, LINE_HEIGHT - 2};
-  bf::Node* dollBox = MenuParts::ClipBox(root, "DOLL_BOX", {1 + boxSize.x * 0.5f, -LINE_HEIGHT * 0.5f}, boxSize);
+  // Inside the frame's outline and light line (2 units).
+  const bf::Vec2 boxSize{kTextX - 4, LINE_HEIGHT - 4};
+  bf::Node* dollBox = MenuParts::ClipBox(root, "DOLL_BOX", {2 + boxSize.x * 0.5f, -LINE_HEIGHT * 0.5f}, boxSize);
   HeroDoll::Build(dollBox, "HERO_DOLL")->GetNode()->position = {kDollX - dollBox->position.x, 0};
   bf::Node* star = root->CreateChild("IMG_STAR");
   star->AddImage(bf::Resources::GetPicture(UiKit::ICON_PATH, UiKit::ICON_STAR));

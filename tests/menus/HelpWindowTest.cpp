@@ -377,7 +377,7 @@ TEST_F(Help, EveryJobChangeLineKeepsItsDollAndSkillClearOfTheirNeighbours) {
     const float viewMid = Window().SCROLL_VIEW->WorldPosition().y;
     Window().SetScrollOffset(Window().ScrollOffset() + (viewMid - l->IMG_FRAME->WorldPosition().y));
     runner.RunFrames(1);
-    framecheck::PixelBox corner = framecheck::BoxOf(engine, *l->IMG_FRAME, 1);
+    framecheck::PixelBox corner = framecheck::BoxOf(engine, *l->IMG_FRAME, 2);
     const bf::Vec2 firstGlyph = l->BF_NAME->mImageList.front()->WorldPosition();
     corner.x1 = std::min(corner.x1, static_cast<int>(firstGlyph.x - l->BF_NAME->mIntervalX * 0.5f) +
                                         engine.CanvasWidth() / 2);
