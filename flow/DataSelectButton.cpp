@@ -23,6 +23,10 @@ const bf::Color kAdText = bf::Color::Rgb255(140, 224, 255);
 // it and a dagger held ahead stay on the face, the line right of the longest weapon.
 constexpr bf::Vec2 kDollPos{-64, -1};
 constexpr float kTextX = -42.0f;
+// The doll's box on the face (the face sits 1 above the button's centre and sinks 1 when
+// pressed): the button's inside less its 1-unit outline, up to 2 units before the line.
+constexpr bf::Vec2 kDollBoxSize{40, 18};
+constexpr bf::Vec2 kDollBoxCentre{-DataSelectButton::SIZE.x * 0.5f + 1 + kDollBoxSize.x * 0.5f, -1};
 // An empty slot's lines start where their leading blanks bring them to the button's middle.
 constexpr float kNewTextX = -50.0f;
 constexpr float kUnlockedTextX = -22.0f;
@@ -30,7 +34,7 @@ constexpr float kUnlockedTextX = -22.0f;
 
 DataSelectButton::DataSelectButton(bf::Node* root, const bf::Node* glyph, MenuParts& parts) : ROOT(root) {
   BF_DATA = std::make_unique<BitmapFont>(root->Find("Label/FACE/BF_DATA"), glyph, BitmapFont::FONT_8X9);
-  HERO_DOLL = std::make_unique<HeroDoll>(root->Find("Label/FACE/HeroDoll"));
+  HERO_DOLL = std::make_unique<HeroDoll>(root->Find("Label/FACE/DOLL_BOX/HeroDoll"));
   parts.WireButton(root, MenuParts::Look::STONE, [this] { BtnAction(); });
 }
 
@@ -44,9 +48,11 @@ std::unique_ptr<DataSelectButton> DataSelectButton::Build(bf::Node* parent, cons
   // The face's content sinks with the face while pressed (see MenuParts).
   bf::Node* face = root->CreateChild("Label")->CreateChild("FACE");
   face->position = {0, 1};
-  // The doll stands on the button's lip; the slot's line right of it.
-  bf::Node* doll = HeroDoll::Build(face, "HeroDoll")->GetNode();
-  doll->position = kDollPos;
+  // The doll stands on the button's lip, inside its outline (a tall hat or a raised sword ends
+  // at the button's edge); the slot's line right of it.
+  bf::Node* box = MenuParts::ClipBox(face, "DOLL_BOX", kDollBoxCentre, kDollBoxSize);
+  bf::Node* doll = HeroDoll::Build(box, "HeroDoll")->GetNode();
+  doll->position = kDollPos - kDollBoxCentre;
   face->CreateChild("BF_DATA")->position = {kTextX, 0};
   return std::make_unique<DataSelectButton>(root, glyph, parts);
 }

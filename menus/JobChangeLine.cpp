@@ -32,7 +32,11 @@ void JobChangeLine::Build(bf::Node* parent, const bf::Node* glyph, float width, 
   bf::Node* root = parent->CreateChild("JOB_CHANGE_LINE");
   MenuParts::Frame(root, "IMG_FRAME", UiKit::FRAME_PLATE, {width * 0.5f, -LINE_HEIGHT * 0.5f}, {width, LINE_HEIGHT},
                    false);
-  HeroDoll::Build(root, "HERO_DOLL")->GetNode()->position = {kDollX, -LINE_HEIGHT * 0.5f};
+  // The doll's gear ends at its corner of the line, 2 units before the name and the skill.
+  // Inside the frame's outline and light line (2 units).
+  const bf::Vec2 boxSize{kTextX - 4, LINE_HEIGHT - 4};
+  bf::Node* dollBox = MenuParts::ClipBox(root, "DOLL_BOX", {2 + boxSize.x * 0.5f, -LINE_HEIGHT * 0.5f}, boxSize);
+  HeroDoll::Build(dollBox, "HERO_DOLL")->GetNode()->position = {kDollX - dollBox->position.x, 0};
   bf::Node* star = root->CreateChild("IMG_STAR");
   star->AddImage(bf::Resources::GetPicture(UiKit::ICON_PATH, UiKit::ICON_STAR));
   star->position = {7, -6};
@@ -98,6 +102,14 @@ void JobChangeLine::InitJobChangeLine(JobId::ID id, bool selectable) {
   }
   if (BF_NAME) BF_NAME->InitString(mJobParam->GetName(eng), BitmapFont::LEFT);
   if (BF_CHANGE_LABEL) BF_CHANGE_LABEL->UpdateString(ChangeText(eng));
+  // The skill's box ends before the change button where there is one, so the button never
+  // sits on the text; the current job's line has the whole width.
+  if (SKILL_BOX && SKILL_BOX->touch) {
+    const float right = selectable ? mWidth - kChangeSize.x - 3 - 2 : mWidth - 3;
+    const float boxW = right - kTextX;
+    SKILL_BOX->touch->size.x = boxW;
+    SKILL_BOX->position.x = kTextX + boxW * 0.5f;
+  }
   if (TXT_SKILL && TXT_SKILL->text) {
     TXT_SKILL->text->text = mJobParam->GetSkillInfo(eng);
     TXT_SKILL->position.x = SKILL_BOX && SKILL_BOX->touch ? -SKILL_BOX->touch->size.x * 0.5f : 0.0f;

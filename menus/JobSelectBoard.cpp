@@ -93,7 +93,9 @@ std::unique_ptr<JobSelectButton> JobSelectButton::Build(bf::Node* parent, JobSel
   bf::Node* root = parent->CreateChild("BTN_JOB_SELECT");
   root->AddTouch().size = {SIZE, SIZE};
   MenuParts::Frame(root, "IMG_FRAME", UiKit::FRAME_PLATE, {0, 0}, {SIZE, SIZE}, false);
-  HeroDoll::Build(root, "HeroDoll")->GetNode()->position = {0, 1};
+  // Long gear and the silhouettes of locked jobs end at the frame's rim.
+  bf::Node* box = MenuParts::ClipBox(root, "DOLL_BOX", {0, 0}, {SIZE - 2 * RIM, SIZE - 2 * RIM});
+  HeroDoll::Build(box, "HeroDoll")->GetNode()->position = {0, 1};
   // The lock sits on the silhouette's chest, the cost over its feet; the star in the corner.
   Icon(root, "IMG_LOCK", UiKit::ICON_LOCK, {0, 3});
   Icon(root, "IMG_STAR", UiKit::ICON_STAR, {7, 7});
@@ -177,8 +179,11 @@ void JobSelectBoard::Build(bf::Node* parent, const bf::Node* glyph) {
   auto at = [](float x, float y) { return bf::Vec2{x - kPanelCentre.x, y - kPanelCentre.y}; };
   MenuParts::Frame(panel, "IMG_DOLL_PLATE", UiKit::FRAME_PLATE, at(kDollPlateCentre.x, kDollPlateCentre.y),
                    kDollPlateSize, false);
-  SELECT_DOLL = HeroDoll::Build(panel, "SELECT_DOLL");
-  SELECT_DOLL->GetNode()->position = at(kDollCentre.x, kDollCentre.y);
+  bf::Node* plateBox = MenuParts::ClipBox(panel, "DOLL_PLATE_BOX", at(kDollPlateCentre.x, kDollPlateCentre.y),
+                                          {kDollPlateSize.x - 2 * JobSelectButton::RIM,
+                                           kDollPlateSize.y - 2 * JobSelectButton::RIM});
+  SELECT_DOLL = HeroDoll::Build(plateBox, "SELECT_DOLL");
+  SELECT_DOLL->GetNode()->position = {kDollCentre.x - kDollPlateCentre.x, kDollCentre.y - kDollPlateCentre.y};
   SELECT_DOLL->GetNode()->scale = {2, 2};
   BF_NAME = mParts.Label(panel, "BF_NAME", at(kInfoX, kNameY), "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kGold);
   IMG_SELECT_STAR = Icon(panel, "IMG_SELECT_STAR", UiKit::ICON_STAR, at(0, kNameY));

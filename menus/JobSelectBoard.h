@@ -34,6 +34,9 @@ class JobSelectButton {
  public:
   // Cell size of a button; the grid's pitch is JobSelectBoard::BTN_POS_DIFF_X / _Y.
   static constexpr float SIZE = 26.0f;
+  // The frame's rim (its outline and the light line inside it), which no picture inside may
+  // cover.
+  static constexpr float RIM = 2.0f;
 
   // Binds to a button's nodes under `root` (made by Build, or a copy of them).
   JobSelectButton(bf::Node* root, JobSelectBoard* board, const bf::Node* glyph);

@@ -60,6 +60,16 @@ bf::Node* MenuParts::Frame(bf::Node* parent, const std::string& name, int32_t ce
   return n;
 }
 
+bf::Node* MenuParts::ClipBox(bf::Node* parent, const std::string& name, bf::Vec2 pos, bf::Vec2 size) {
+  bf::Node* n = parent->CreateChild(name);
+  n->position = pos;
+  bf::TouchTarget& t = n->AddTouch();
+  t.size = size;
+  t.raycast = false;
+  n->clipChildren = true;
+  return n;
+}
+
 BitmapFont* MenuParts::Label(bf::Node* parent, const std::string& name, bf::Vec2 pos, const std::string& text,
                              BitmapFont::TYPE type, BitmapFont::ALIGN align, bf::Color color) {
   bf::Node* n = parent->CreateChild(name);

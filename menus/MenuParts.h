@@ -27,6 +27,10 @@ class MenuParts {
   static bf::Node* Frame(bf::Node* parent, const std::string& name, int32_t cell, bf::Vec2 pos, bf::Vec2 size,
                          bool blocksTouch);
 
+  // A box `size` units big centred at `pos` that shows its children only inside itself and
+  // takes no touches: a picture put in it never crosses the frame it sits in.
+  static bf::Node* ClipBox(bf::Node* parent, const std::string& name, bf::Vec2 pos, bf::Vec2 size);
+
   // A bitmap-font line under `parent` at `pos`.
   BitmapFont* Label(bf::Node* parent, const std::string& name, bf::Vec2 pos, const std::string& text,
                     BitmapFont::TYPE type = BitmapFont::FONT_8X9, BitmapFont::ALIGN align = BitmapFont::CENTER,

@@ -3,6 +3,8 @@
 #include "data/SoundId.h"
 #include "engine/Resources.h"
 #include "menus/TopMenuManager.h"
+#include "presentation/StatusBoard.h"
+#include "presentation/UiKit.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
 
@@ -10,6 +12,8 @@ namespace {
 // The board: x -88..32 over the status board (y -132..-46), right above the menu button.
 constexpr bf::Vec2 kBoardCentre{-28, -89};
 constexpr bf::Vec2 kBoardSize{120, 86};
+// How far the blank panel beside the list reaches under the list's frame.
+constexpr float kBlindOverlap = 4.0f;
 constexpr bf::Vec2 kButtonSize{52, 18};
 // The menu button: x -88..-56, y -136..-158.
 constexpr bf::Vec2 kMenuButtonPos{-72, -147};
@@ -28,6 +32,19 @@ void TopMenuListBoard::Build(bf::Node* parent, const bf::Node* glyph) {
 
   ROOT = parent->CreateChild("TOP_MENU_LIST_BOARD");
   ROOT->position = kBoardCentre;
+  // The list lies over the status board's left part; the rest of that board is blanked by an
+  // empty panel of its own kind, so no stub of a bar or a label peeks out beside the list.
+  // Touches go through it to the thumb's panel as they go through the status board.
+  {
+    const float boardRight = StatusBoard::BOARD_WIDTH * 0.5f;
+    const float listRight = kBoardCentre.x + kBoardSize.x * 0.5f;
+    const float w = boardRight - listRight + kBlindOverlap;
+    bf::Node* blind = ROOT->CreateChild("IMG_STATUS_BLIND");
+    bf::ImageComponent& img = blind->AddImage(bf::Resources::GetPicture(UiKit::FRAME_PATH, UiKit::FRAME_HUD));
+    UiKit::ApplySlice(img, UiKit::FRAME_THIN_SLICE);
+    img.size = {w, StatusBoard::BOARD_HEIGHT};
+    blind->position = {boardRight - w * 0.5f - kBoardCentre.x, StatusBoard::BOARD_CENTER_Y - kBoardCentre.y};
+  }
   MenuParts::Frame(ROOT, "IMG_WINDOW", UiKit::FRAME_MENU, {0, 0}, kBoardSize, true);
   const float top = kBoardSize.y * 0.5f, left = -kBoardSize.x * 0.5f;
   bf::Node* icon = ROOT->CreateChild("IMG_TITLE_ICON");

@@ -36,10 +36,11 @@ bf::Node* AddImageNode(bf::Node* parent, const char* name, const bf::Picture& pi
   return n;
 }
 
-// A black copy drawn over an image, following it wherever it moves.
+// A shadow copy drawn over an image, following it wherever it moves: the darkest ink of the
+// interface rather than pure black, so a locked job reads as a figure in shade.
 void AddSilhouette(bf::Node* image) {
   bf::Node* s = AddImageNode(image, "Silhouette");
-  s->image->color = bf::Color{0.0f, 0.0f, 0.0f, 1.0f};
+  s->image->color = bf::Color::Rgb255(18, 16, 30);
   s->active = false;
 }
 

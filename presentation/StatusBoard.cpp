@@ -21,8 +21,8 @@ const bf::Color kMaskColor = bf::Color::Rgb255(22, 22, 38, 190);
 
 // Board-local layout (the board's centre is 0, 0; its inside runs from -85 to 85 and -40 to 40).
 constexpr float kHpRowY = 32.0f;
-constexpr float kStatusTopY = 20.0f;  // the STR row; the others follow ROW_PITCH apart downwards
-constexpr float kOptionRowY = -20.0f;
+constexpr float kStatusTopY = 22.0f;  // the STR row; the others follow ROW_PITCH apart downwards
+constexpr float kOptionRowY = -21.0f;
 constexpr float kExpRowY = -32.0f;
 constexpr float kCaptionX = -82.0f;
 constexpr float kPointRightX = -47.0f;
@@ -99,10 +99,9 @@ StatusBoard::StatusBoard(bf::Node* parent, const bf::Node* glyph)
     *ratios[i] = Text(points, ratioNames[i], {kRatioRightX, RowY(i)}, glyph, "0%", BitmapFont::RIGHT, kCaptionColor);
     *values[i] = Text(points, valueNames[i], {kValueRightX, RowY(i)}, glyph, "0", BitmapFont::RIGHT, white);
   }
-  // Carried coins under them.
-  mCaptions[caption++] = Text(points, "IMG_COIN_MARK", {kMarkX, RowY(3) - 3.0f}, glyph, "a", BitmapFont::LEFT, white);
-  BF_VALUE_COIN = Text(points, "BF_VALUE_COIN", {kValueRightX, RowY(3) - 3.0f}, glyph, "0", BitmapFont::RIGHT,
-                       kCoinColor);
+  // Carried coins under them, a row apart, on the LUK row (luck brings the coins).
+  mCaptions[caption++] = Text(points, "IMG_COIN_MARK", {kMarkX, RowY(4)}, glyph, "a", BitmapFont::LEFT, white);
+  BF_VALUE_COIN = Text(points, "BF_VALUE_COIN", {kValueRightX, RowY(4)}, glyph, "0", BitmapFont::RIGHT, kCoinColor);
 
   // The pet: a heart that empties as the pet's floors run out, greyed over while there is none.
   mCaptions[caption++] = Text(points, "TXT_PET", {kPetX, RowY(0)}, glyph, "PET", BitmapFont::CENTER, kCaptionColor);

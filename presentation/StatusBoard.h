@@ -20,8 +20,8 @@ class StatusBoard : public bf::Behaviour {
   static constexpr float BOARD_CENTER_Y = -89.0f;
   static constexpr float BOARD_WIDTH = 176.0f;
   static constexpr float BOARD_HEIGHT = 86.0f;
-  // One status row under the next.
-  static constexpr float ROW_PITCH = 7.0f;
+  // One status row under the next: the glyphs' six rows of ink and two clear rows.
+  static constexpr float ROW_PITCH = 8.0f;
 
   // Makes the board's nodes under `parent`; glyph: the bitmap-font glyph template.
   StatusBoard(bf::Node* parent, const bf::Node* glyph);

@@ -1,6 +1,7 @@
 #pragma once
 // The battle-rate board at the top: damage, experience and coins per minute, refreshed once
-// per second.
+// per second. Each rate carries the per-minute mark ("/m", in Japanese "/ﾌﾝ"), so that the
+// coin rate is not read as coins carried.
 #include <cstdint>
 #include <memory>
 
@@ -21,10 +22,16 @@ class TopAnalyzeBoard {
   AnalyzeData* ANALYZE_DATA = nullptr;
   bf::Node* ROOT = nullptr;
   std::unique_ptr<BitmapFont> BF_DMG_PER_MIN, BF_EXP_PER_MIN, BF_COIN_PER_MIN;
+  // The per-minute marks behind the three rates.
+  std::unique_ptr<BitmapFont> BF_DMG_UNIT, BF_EXP_UNIT, BF_COIN_UNIT;
   int32_t mCacheDmg = 0, mCacheExp = 0, mCacheCoin = 0;
 
   void UpdateTopAnalyzeBoardBySec();
 
  private:
+  // Lines the three groups (caption, rate, mark) up from the left: each at its column, pushed
+  // right only when the group before it has grown into it.
+  void Layout();
   std::unique_ptr<BitmapFont> mCaptionDmg, mCaptionExp;
+  bool mUnitEnglish = true;  // the language the marks are written in
 };

@@ -1,7 +1,9 @@
 #pragma once
 // A fresh process state for each test: a data folder of its own (named after the test), a fake
 // device and a recording audio device installed, the log kept off stderr, and new Global and
-// AudioManager instances; all of it undone when the test ends.
+// AudioManager instances, and a random source seeded afresh from the fake device's fixed clock
+// (so a test's fights do not depend on the tests run before it); all of it undone when the test
+// ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessAudio.h"
+#include "battle/RandomManager.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
 
@@ -30,8 +33,10 @@ class GameSandboxTest : public ::testing::Test {
     bf::Log::SetStderr(false);
     Global::ResetInstance();
     AudioManager::ResetInstance();
+    RandomManager::Instance() = RandomManager();
   }
   ~GameSandboxTest() override {
+    RandomManager::Instance() = RandomManager();
     Global::ResetInstance();
     AudioManager::ResetInstance();
     bf::AudioDevice::Set(nullptr);

@@ -48,7 +48,10 @@ void DamageLabel::InitLabel(float x, float y, std::string_view text, bf::Color c
 }
 
 void DamageLabel::Place() {
-  if (ROOT) ROOT->position = {mPosX, mPosY};
+  // The flight keeps its exact course; the label is drawn on whole pixels, so that a label
+  // drawn larger (a critical hit's) keeps the same glyph shapes all the way instead of
+  // breaking up as the fraction of its position changes.
+  if (ROOT) ROOT->position = {std::round(mPosX), std::round(mPosY)};
 }
 
 void DamageLabel::UpdateDamageLabel(float deltaTime) {

@@ -175,7 +175,11 @@ void MonsterManager::Attack2Hero(ObjMonster* mns, ObjHero* hero) {
         (point(StatusTypeId::SPD) * skill(JobId::NINJA) + point(StatusTypeId::LUK) * skill(JobId::BUNNYGIRL)) * 10);
   }
   mns->SetAttackHitFlg(true);
-  if (TOP_MENU_MANAGER) TOP_MENU_MANAGER->OpenMonsterInfoMenu(mns->GetStatus());
+  if (TOP_MENU_MANAGER) {
+    TOP_MENU_MANAGER->OpenMonsterInfoMenu(mns->GetStatus());
+    // Already shown, the info counts the counter's damage too.
+    TOP_MENU_MANAGER->UpdateMonsterNowHp(mns->GetStatus());
+  }
 }
 
 const StageParamData& MonsterManager::GetStageParam() const {

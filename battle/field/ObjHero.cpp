@@ -551,8 +551,10 @@ void ObjHero::ResolveBlow() {
       WORLD_MANAGER->StopWorld(0.1f);
       WORLD_MANAGER->ShakeWorld(0.1f);
     }
-  } else if (system.IsDisplayBattleMonsterInfo() && TOP_MENU_MANAGER) {
-    TOP_MENU_MANAGER->OpenMonsterInfoMenu(m->GetStatus());
+  } else if (TOP_MENU_MANAGER) {
+    // The info opens on the hero's own hits only with the option set; once shown (also when a
+    // monster's blow opened it), it follows every hit.
+    if (system.IsDisplayBattleMonsterInfo()) TOP_MENU_MANAGER->OpenMonsterInfoMenu(m->GetStatus());
     TOP_MENU_MANAGER->UpdateMonsterNowHp(m->GetStatus());
   }
   if (critical && system.IsDisplayShake() && WORLD_MANAGER) {

@@ -23,6 +23,7 @@
 #include "presentation/OtherSpriteMaster.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
+#include "tests/FrameChecks.h"
 #include "tests/GameSandboxTest.h"
 
 namespace {
@@ -513,7 +514,8 @@ TEST_F(FieldPools, ADamageLabelFliesFadesSquashesAndGoes) {
   for (int i = 0; i < 64; ++i) {
     labels.UpdateDamageLabelManager(kStep);
     top = std::max(top, l.mPosY);
-    EXPECT_EQ(l.ROOT->position, bf::Vec2(l.mPosX, l.mPosY));
+    // Drawn on whole pixels, wherever the flight has carried it.
+    EXPECT_EQ(l.ROOT->position, bf::Vec2(std::round(l.mPosX), std::round(l.mPosY)));
   }
   // Rising at vy0 under a pull of 180: highest near vy0 / 180 s, at about vy0^2 / 360 higher.
   EXPECT_NEAR(top - 12, vy0 * vy0 / 360.0f, 2.0f);
@@ -562,6 +564,54 @@ TEST_F(FieldPools, AFullLabelPoolTakesLabelsOverInTurn) {
 }
 
 // ---- A look at the field ----------------------------------------------------------------------
+
+// The ink of a part as a picture of its own: its pixels' colours in their bounding box.
+struct Shape {
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  bool operator==(const Shape&) const = default;
+};
+Shape ShapeOf(const bf::Engine& engine, const std::vector<framecheck::Pixel>& ink) {
+  Shape s;
+  if (ink.empty()) return s;
+  int x0 = ink[0].x, y0 = ink[0].y, x1 = x0, y1 = y0;
+  for (const framecheck::Pixel& p : ink) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  s.w = x1 - x0 + 1, s.h = y1 - y0 + 1;
+  s.pixels.assign(static_cast<size_t>(s.w * s.h), 0);
+  for (const framecheck::Pixel& p : ink)
+    s.pixels[static_cast<size_t>((p.y - y0) * s.w + (p.x - x0))] = engine.FrameBufferRef().At(p.x, p.y);
+  return s;
+}
+
+// A label in flight keeps its glyphs' shape frame after frame: a critical one, half as big
+// again, does not break up as it rises and falls, and neither does a plain one.
+TEST_F(FieldPools, ALabelKeepsItsShapeAllThroughItsFlight) {
+  bf::Resources::Clear();
+  engine.clearColor = bf::Color::Rgb255(0x22, 0x22, 0x3a);
+  engine.RegisterScene("Blank", [] { return std::make_unique<bf::Scene>("Blank"); });
+  engine.LoadScene("Blank");
+  engine.Frame(kFrame);
+  bf::Node* fieldRoot = engine.CurrentScene()->Root().CreateChild("FIELD");
+  fieldRoot->position = {0, -4};
+  DamageLabelManager lm;
+  lm.Build(fieldRoot);
+  for (bool critical : {true, false}) {
+    SCOPED_TRACE(critical ? "critical" : "plain");
+    lm.InitDamageLabelManager();
+    lm.PopDamageLabel(3.3f, 20.6f, 2048, kWhite, critical);
+    DamageLabel& l = *lm.LIST_LABEL[0];
+    l.mMoveX = 7.3f;  // a sideways drift as the random source might give
+    const Shape first = ShapeOf(engine, framecheck::PixelsDrawnBy(engine, *l.ROOT));
+    ASSERT_GT(first.w, critical ? 20 : 12);
+    int changed = 0;
+    for (int i = 0; i < 55; ++i) {
+      lm.UpdateDamageLabelManager(kFrame);
+      if (!(ShapeOf(engine, framecheck::PixelsDrawnBy(engine, *l.ROOT)) == first)) ++changed;
+    }
+    EXPECT_EQ(changed, 0) << "frames in which the label's glyphs changed shape";
+  }
+  bf::Resources::Clear();
+}
 
 // The three pools on a bare field, drawn once and written to build/tests/field_pools.png:
 // effects mid-play, coins bouncing and resting on the ground line, labels of every kind.

@@ -16,6 +16,7 @@
 #include "services/AdManager.h"
 #include "services/OfflineAdProvider.h"
 #include "services/VideoAdManager.h"
+#include "tests/FrameChecks.h"
 #include "tests/SavedFiles.h"
 
 using menutest::MenuScene;
@@ -483,7 +484,9 @@ TEST_F(Title, EveryTextFitsItsBoxInBothLanguages) {
   }
 }
 
-TEST_F(Title, PicturesOfTheTitle) {
+// The title as a player sees it, kept in build/tests/: the slots' lines as drawn, and every
+// slot's doll (a raised sword, a tall hat) painting only inside its button's outline.
+TEST_F(Title, PicturesOfTheTitleKeepTheDollsOnTheirButtons) {
   const std::filesystem::path out = std::filesystem::path(BF_BINARY_DIR) / "tests";
   std::filesystem::create_directories(out);
   for (bool eng : {true, false}) {
@@ -501,6 +504,22 @@ TEST_F(Title, PicturesOfTheTitle) {
     Tap(Slot(2).ROOT);
     runner.RunSeconds(1.0);
     ASSERT_TRUE(engine.SaveFrame((out / (std::string("title_") + (eng ? "en" : "ja") + ".png")).string(), 3));
+    const std::string mix = eng ? " (MIX)" : " (ﾐｯｸｽ)";
+    const std::pair<int32_t, std::string> lines[] = {{JobId::KNIGHT, "Lv34 "}, {JobId::WIZARD, "Lv12 "},
+                                                     {JobId::NINJA, "Lv58 "}, {JobId::SUCCUBUS, "Lv3 "}};
+    for (int32_t i = 0; i < 4; ++i) {
+      const DataSelectButton& b = Slot(i);
+      // The last slot saved is the current one.
+      const std::string line = (i == 3 ? "> " : "  ") + lines[i].second +
+                               JobParamMaster::GetParam(lines[i].first).GetName(eng) + (i == 1 ? mix : "");
+      EXPECT_EQ(GlyphsOf(b.BF_DATA.get()), Glyphs(line)) << line;
+      const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *b.HERO_DOLL->GetNode());
+      EXPECT_GT(ink.size(), 80u) << "slot " << i << " shows no doll";
+      EXPECT_EQ(framecheck::Outside(ink, framecheck::BoxOf(engine, *b.ROOT, 1)), 0)
+          << "the doll of slot " << i << " paints past its button";
+    }
+    // The selected slot's floor and time on the board under it.
+    EXPECT_EQ(Shown(M().BF_PLAY_TIME), "B64F  11:10:10");
   }
 }
 

@@ -19,6 +19,7 @@
 #include "menus/TopKingMessageMenu.h"
 #include "menus/TopMenuManager.h"
 #include "presentation/StringConvertUtil.h"
+#include "tests/FrameChecks.h"
 
 using menutest::MenuScene;
 using menutest::Shown;
@@ -361,6 +362,37 @@ TEST_F(Help, TheJobChangePageListsTheUnlockedJobsAndTheNextOne) {
     EXPECT_FALSE(Window().BTN_OK->active);
     EXPECT_TRUE(Window().BTN_CANCEL->active);
     EXPECT_EQ(Shown(Window().BF_CANCEL_LABEL), "CANCEL");
+  }
+}
+
+// Each job-change line's doll, walking, paints only inside its line's frame and left of the
+// line's name and skill: no long weapon reaches past its corner. And the skill's text paints
+// nothing under the change button.
+TEST_F(Help, EveryJobChangeLineKeepsItsDollAndSkillClearOfTheirNeighbours) {
+  SetKingsCoin(9950);
+  Window().OpenJobChangeHelp();
+  const std::vector<JobChangeLine*> lines = ShownJobLines();
+  ASSERT_EQ(lines.size(), 20u);
+  for (JobChangeLine* l : lines) {
+    const float viewMid = Window().SCROLL_VIEW->WorldPosition().y;
+    Window().SetScrollOffset(Window().ScrollOffset() + (viewMid - l->IMG_FRAME->WorldPosition().y));
+    runner.RunFrames(1);
+    framecheck::PixelBox corner = framecheck::BoxOf(engine, *l->IMG_FRAME, 2);
+    const bf::Vec2 firstGlyph = l->BF_NAME->mImageList.front()->WorldPosition();
+    corner.x1 = std::min(corner.x1, static_cast<int>(firstGlyph.x - l->BF_NAME->mIntervalX * 0.5f) +
+                                        engine.CanvasWidth() / 2);
+    for (int pose = 0; pose < 2; ++pose) {
+      l->HERO_DOLL->SetHeroDollState(pose ? HeroDoll::STATE::WALK : HeroDoll::STATE::STAND);
+      const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *l->HERO_DOLL->GetNode());
+      EXPECT_GT(ink.size(), 60u) << l->mJobParam->GetName(true);
+      EXPECT_EQ(framecheck::Outside(ink, corner), 0) << l->mJobParam->GetName(true) << " pose " << pose;
+    }
+    if (!l->BTN_CHANGE->active) continue;
+    const std::vector<framecheck::Pixel> skill = framecheck::PixelsDrawnBy(engine, *l->TXT_SKILL);
+    EXPECT_GT(skill.size(), 30u) << l->mJobParam->GetName(true);
+    const framecheck::PixelBox button = framecheck::BoxOf(engine, *l->BTN_CHANGE);
+    EXPECT_EQ(framecheck::Outside(skill, button), static_cast<int>(skill.size()))
+        << l->mJobParam->GetName(true) << "'s skill runs under the change button";
   }
 }
 

@@ -13,6 +13,7 @@
 #include "menus/JobSelectBoard.h"
 #include "presentation/AsciiMaster.h"
 #include "services/VideoAdManager.h"
+#include "tests/FrameChecks.h"
 #include "tests/SavedFiles.h"
 
 using menutest::MenuScene;
@@ -319,11 +320,14 @@ TEST_F(JobSelect, EveryTextFitsItsBoxInBothLanguages) {
   }
 }
 
-// The board as a player sees it, kept in build/tests/ for people to look at.
-TEST_F(JobSelect, PicturesOfTheBoard) {
+// The board as a player sees it, kept in build/tests/ for people to look at: every doll, the
+// silhouettes of locked jobs too, paints only inside its cell's rim, and the large doll only on
+// its plate.
+TEST_F(JobSelect, PicturesOfTheBoardKeepEveryDollInsideItsFrame) {
   const std::filesystem::path out = std::filesystem::path(BF_BINARY_DIR) / "tests";
   std::filesystem::create_directories(out);
   for (bool eng : {true, false}) {
+    SCOPED_TRACE(eng ? "English" : "Japanese");
     Global::ResetInstance();
     Global::Instance().SetEnglishFlg(eng);
     RecordSaveData& record = Global::Instance().GetRecordSD();
@@ -334,6 +338,28 @@ TEST_F(JobSelect, PicturesOfTheBoard) {
     Tap(Button(eng ? JobId::GAMBLER : JobId::NINJA).ROOT);
     runner.RunFrames(20);
     ASSERT_TRUE(engine.SaveFrame((out / (std::string("job_select_") + (eng ? "en" : "ja") + ".png")).string(), 3));
+    // The selected job's name as drawn; the locked ones show their cost.
+    EXPECT_EQ(GlyphsOf(Board().BF_NAME), Glyphs(JobParamMaster::GetParam(eng ? JobId::GAMBLER : JobId::NINJA).GetName(eng)));
+    EXPECT_EQ(Shown(Button(JobId::WEREWOLF).BF_COST.get()), "3100");
+    for (int32_t id = 1; id <= 20; ++id) {
+      JobSelectButton& b = Button(id);
+      // Walking dolls change pose: each is looked at standing and in its second pose.
+      for (int pose = 0; pose < 2; ++pose) {
+        b.HERO_DOLL->SetHeroDollState(pose ? HeroDoll::STATE::WALK : HeroDoll::STATE::STAND);
+        const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *b.HERO_DOLL->GetNode());
+        EXPECT_GT(ink.size(), 60u) << "job " << id << " is hardly drawn";
+        EXPECT_EQ(framecheck::Outside(ink, framecheck::BoxOf(engine, *b.IMG_FRAME, JobSelectButton::RIM)), 0)
+            << "job " << id << " pose " << pose << " paints past its cell";
+      }
+    }
+    const bf::Node* plate = Board().ROOT->Find("INFO_PANEL/IMG_DOLL_PLATE");
+    for (int32_t id = 1; id <= 20; ++id) {
+      Board().SelectJob(&JobParamMaster::GetParam(id), Button(id).mLockFlg);
+      const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *Board().SELECT_DOLL->GetNode());
+      EXPECT_GT(ink.size(), 300u) << "job " << id;
+      EXPECT_EQ(framecheck::Outside(ink, framecheck::BoxOf(engine, *plate, JobSelectButton::RIM)), 0)
+          << "the large doll of job " << id << " paints past its plate";
+    }
   }
 }
 

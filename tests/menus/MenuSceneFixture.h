@@ -22,7 +22,10 @@
 #include "presentation/BitmapFont.h"
 #include "save/Global.h"
 #include "save/SaveTool.h"
+#include "services/AdManager.h"
 #include "services/AudioManager.h"
+#include "services/OfflineAdProvider.h"
+#include "services/VideoAdManager.h"
 #include "tests/GameSandboxTest.h"
 
 namespace menutest {
@@ -54,6 +57,14 @@ inline std::vector<int32_t> GlyphsOf(const BitmapFont* font) {
 class MenuScene : public GameSandboxTest {
  protected:
   MenuScene() : GameSandboxTest("bf_menus") {}
+  // The ad managers and the house-ad network live for the process: what a test's main scene
+  // asked for (the tip strip) goes with the test, while its engine is still there, so that the
+  // next test starts without it.
+  ~MenuScene() override {
+    AdManager::ResetInstance();
+    VideoAdManager::ResetInstance();
+    OfflineAdProvider::Instance().Reset();
+  }
 
   // A new run of a knight in slot 0, the main scene loaded and played into normal play.
   void StartRun() {

@@ -12,6 +12,7 @@
 #include "engine/Font.h"
 #include "menus/TopMonsterInfoMenu.h"
 #include "presentation/AsciiMaster.h"
+#include "tests/FrameChecks.h"
 
 using menutest::MenuScene;
 using menutest::Glyphs;
@@ -314,6 +315,29 @@ TEST_F(InfoInFight, TheMenuOpensInAFightFollowsTheHpAndSwapsToMiniAndBack) {
   EXPECT_EQ(Played(SoundId::SE_OK), 3);  // the AUTO button and the two swaps
 }
 
+// Opened by the hero's hits or only by a monster's blow: while the board shows, its HP is the
+// monster's HP now, blow after blow of the hero.
+TEST_F(InfoInFight, WithEitherOptionTheShownHpFollowsTheHerosHits) {
+  for (int32_t option : {0, 1}) {
+    SCOPED_TRACE(option ? "when taking damage" : "in battle");
+    if (engine.CurrentScene()) {
+      engine.LoadScene("PreTitleScene");
+      runner.RunFrames(2);
+    }
+    Global::ResetInstance();
+    Global::Instance().GetSystemSD().mOptMonsterInfo = option;
+    StartRun();
+    mWalking = false;
+    FightUntilTheMenuOpens();
+    // Made tough, the monster on the board stays for the whole fight.
+    MonsterStatusData& st = const_cast<MonsterStatusData&>(*Menu().mMonsterStatusData);
+    st.mHpMax = st.mHpNow = 5000;
+    Menus().UpdateMonsterNowHp(st);
+    EXPECT_GE(FollowTheFight(3.0), 3);
+    EXPECT_LT(st.mHpNow, 5000);
+  }
+}
+
 TEST_F(InfoInFight, TheBoardChoiceSurvivesARestart) {
   Global::Instance().GetSystemSD().mMonsterInfoMiniFlg = true;
   ASSERT_TRUE(Global::Instance().SaveSystemSD());
@@ -344,12 +368,31 @@ TEST_F(InfoInFight, PicturesOfTheMenu) {
     FightUntilTheMenuOpens();
     runner.RunFrames(2);
     ASSERT_TRUE(engine.SaveFrame((out / ("monster_info_full_" + lang + ".png")).string(), 3));
+    // The monster's name, level and HP now as drawn; its picture in its well, the menu in its
+    // window.
+    const MonsterStatusData& st = *Menu().mMonsterStatusData;
+    EXPECT_EQ(GlyphsOf(Menu().BF_NAME), Glyphs(st.mMonsterParam.GetName(eng)));
+    EXPECT_EQ(Shown(Menu().BF_LEVEL), "Lv" + std::to_string(st.mLevel));
+    EXPECT_EQ(Shown(Menu().BF_HP), std::to_string(st.mHpNow));
+    const std::vector<framecheck::Pixel> picture = framecheck::PixelsDrawnBy(engine, *Menu().IMG_MONSTER);
+    EXPECT_GT(picture.size(), 40u);
+    EXPECT_EQ(framecheck::Outside(picture, framecheck::BoxOf(engine, *Menu().BOARD_NORMAL->Find("IMG_PICTURE_WELL"), 1)), 0);
+    EXPECT_EQ(framecheck::Outside(framecheck::PixelsDrawnBy(engine, *Menu().ROOT),
+                                  framecheck::BoxOf(engine, *Menu().IMG_WINDOW)),
+              0);
     Tap(Menu().BTN_SIZE);
     runner.RunSeconds(0.25);
     if (!Menus().IsOpenMonsterInfoMenu()) FightUntilTheMenuOpens();
     runner.RunFrames(2);
     ASSERT_TRUE(Menu().mMiniSizeFlg);
     ASSERT_TRUE(engine.SaveFrame((out / ("monster_info_mini_" + lang + ".png")).string(), 3));
+    const MonsterStatusData& now = *Menu().mMonsterStatusData;
+    EXPECT_EQ(GlyphsOf(Menu().BF_LEVEL_MINI),
+              Glyphs("Lv" + std::to_string(now.mLevel) + " " + now.mMonsterParam.GetName(eng)));
+    EXPECT_EQ(Shown(Menu().BF_NAME_MINI), TopMonsterInfoMenu::CreateNameMiniStr(now.mHpNow, now.mAttackPower));
+    EXPECT_EQ(framecheck::Outside(framecheck::PixelsDrawnBy(engine, *Menu().ROOT),
+                                  framecheck::BoxOf(engine, *Menu().IMG_WINDOW)),
+              0);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "presentation/CurrentEquipBoard.h"
 #include "presentation/StatusOptionBoard.h"
 #include "save/SaveFile.h"
+#include "tests/FrameChecks.h"
 
 using menutest::MenuScene;
 using menutest::Shown;
@@ -112,14 +113,21 @@ TEST_F(Shop, TheMenuShowsTheGoodsAndTheirPriceWithThePriestsDiscount) {
   Hero().mSkillLevelMap[JobId::PIRATE] = 1;
   OpenOn([&](ObjShelf& s) { s.InitShelfWeapon(w.mWeaponId); });
   EXPECT_EQ(Shown(Menu().BF_NAME), w.GetName(true).substr(0, 12));
-  char ratio[32];
-  std::snprintf(ratio, sizeof ratio, "c%3d%% g%3d%%", w.GetAttackRatio(), w.GetMagicRatio());
-  EXPECT_EQ(Shown(Menu().BF_RATIO), ratio);
+  // The ratios right-aligned in three places behind their marks ("c" attack, "g" magic), as
+  // drawn: this weapon has 90 % and 30 %.
+  EXPECT_EQ(Shown(Menu().BF_RATIO), "c 90% g 30%");
   EXPECT_EQ(Shown(Menu().BF_PRICE_FRONT), " " + std::to_string(Menu().CalcEquipPrice(w.GetPrice())));
   EXPECT_TRUE(Menu().STATUS_OPT_BOARD->ROOT->active);
   EXPECT_EQ(Menu().mWeaponParam, &w);
   EXPECT_EQ(Menu().mShieldParam, nullptr);
   EXPECT_EQ(Menu().mItemId, ItemId::ZERO);
+
+  // Wider and narrower figures keep the columns: the last weapon of the table, a shield.
+  const WeaponParamData& last = WeaponParamMaster::GetParamMap().At(WeaponParamMaster::GetParamMap().Size() - 1).second;
+  OpenOn([&](ObjShelf& s) { s.InitShelfWeapon(last.mWeaponId); });
+  EXPECT_EQ(Shown(Menu().BF_RATIO), "c315% g 80%");
+  OpenOn([&](ObjShelf& s) { s.InitShelfShield(SomeShield().mShieldId); });
+  EXPECT_EQ(Shown(Menu().BF_RATIO), "e130%");
 
   // A potion with the priest's skill: 18 for the first, 23 once five were drunk.
   Hero().mSkillLevelMap[JobId::PRIEST] = 1;
@@ -463,11 +471,25 @@ TEST_F(Shop, PicturesOfTheShopWithItsMenuInBothLanguages) {
     runner.RunSeconds(0.3);
     ASSERT_EQ(Menus().mCurrentTopMenu, Menus().TM_SHOP);
     SaveShot(english ? "shop_menu_en" : "shop_menu_ja");
-    // The field of a shop floor: every shelf stocked with a picture of its goods.
-    for (int i = 0; i < Scene().mShelves.GetShelfNum(); ++i) {
-      EXPECT_TRUE(Shelf(i).IMG_GOODS->active);
-      EXPECT_TRUE(Shelf(i).IMG_GOODS->image->picture.Valid());
-    }
+    // The goods' name and price as drawn, and the hero's weapon on the board beside them.
+    const WeaponParamData& w = SomeWeapon();
+    EXPECT_EQ(menutest::GlyphsOf(Menu().BF_NAME), menutest::Glyphs(bf::EncodeUtf8(
+                                                       bf::DecodeUtf8(w.GetName(english)).substr(0, 12))));
+    EXPECT_EQ(Shown(Menu().BF_PRICE_FRONT), " " + std::to_string(Menu().CalcEquipPrice(w.GetPrice())));
+    CurrentEquipBoard& board = *Scene().mCurrentEquipBoard;
+    ASSERT_TRUE(board.IsOpen());
+    const std::string own = Hero().mWeaponParam->GetName(english);
+    EXPECT_EQ(menutest::GlyphsOf(board.BF_NAME.get()),
+              menutest::Glyphs(bf::EncodeUtf8(bf::DecodeUtf8(own).substr(0, 12))));
+    // The menu and the board each paint only inside their own frames.
+    EXPECT_EQ(framecheck::Outside(framecheck::PixelsDrawnBy(engine, *Menu().ROOT),
+                                  framecheck::BoxOf(engine, *Menu().IMG_WINDOW)),
+              0);
+    EXPECT_EQ(framecheck::Outside(framecheck::PixelsDrawnBy(engine, *board.ROOT), framecheck::BoxOf(engine, *board.ROOT)),
+              0);
+    // The field of a shop floor: every shelf shows a picture of its goods.
+    for (int i = 0; i < Scene().mShelves.GetShelfNum(); ++i)
+      EXPECT_GT(framecheck::PixelsDrawnBy(engine, *Shelf(i).IMG_GOODS).size(), 20u) << "shelf " << i;
   }
 }
 
@@ -487,6 +509,12 @@ TEST_F(Shop, PicturesOfTheCampWithItsTrophiesAndTaxiInBothLanguages) {
     // The sign at the top of its blink.
     for (int i = 0; i < 60 && std::abs(camp.mTaxiBlinkCount - 0.5f) > 0.01f; ++i) runner.Step();
     SaveShot(english ? "camp_en" : "camp_ja");
+    // The treasury and the taxi's fare as drawn; the taxi and the nine trophies of a hero
+    // beyond B900F are there to see.
+    EXPECT_EQ(menutest::GlyphsOf(camp.BF_COIN.get()), menutest::Glyphs("a123456"));
+    EXPECT_GT(framecheck::PixelsDrawnBy(engine, *camp.OBJ_TAXI).size(), 200u);
+    for (int32_t i = 0; i < CampSite::TROPHY_NUM; ++i)
+      EXPECT_GT(framecheck::PixelsDrawnBy(engine, *camp.Trophy(i)).size(), 20u) << "trophy " << i;
   }
 }
 

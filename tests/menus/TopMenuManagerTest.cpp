@@ -10,7 +10,9 @@
 #include "menus/TopGiveUpMenu.h"
 #include "menus/TopGoTitleMenu.h"
 #include "menus/TopMonsterInfoMenu.h"
+#include "menus/TopMenuListBoard.h"
 #include "menus/TopStatusPointMenu.h"
+#include "tests/FrameChecks.h"
 
 using menutest::MenuScene;
 
@@ -312,14 +314,38 @@ TEST_F(MenuScene, TheBackKeyClosesTheOptionWindowThenTheMenuThenTogglesTheList) 
   EXPECT_FALSE(list.IsOpenTopMenuListBoard());
 }
 
-TEST_F(MenuScene, TheOpenListOverTheField) {
-  StartRun();
-  Tap(Menus().TOP_MENU_LIST_BOARD->BTN_MENU);
-  Tap(Find("BOTTOM_GROUP/TOP_MENU_LIST_BOARD/BTN_DATA"));
-  runner.RunSeconds(0.3);
-  const std::string shot = std::string(BF_BINARY_DIR) + "/tests/menus_list.png";
-  ASSERT_TRUE(runner.Screenshot(shot));
-  ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/menus_list_x3.png", 3));
+// The list and the data menu over the field, as a player sees them (kept in build/tests/):
+// the list's labels as drawn, and nothing of the status board under the list peeking out
+// beside it.
+TEST_F(MenuScene, TheOpenListOverTheFieldHidesTheStatusBoardUnderIt) {
+  for (bool eng : {true, false}) {
+    SCOPED_TRACE(eng ? "English" : "Japanese");
+    if (engine.CurrentScene()) {
+      engine.LoadScene("PreTitleScene");
+      runner.RunFrames(2);
+    }
+    Global::ResetInstance();
+    Global::Instance().SetEnglishFlg(eng);
+    StartRun();
+    Tap(Menus().TOP_MENU_LIST_BOARD->BTN_MENU);
+    Tap(Find("BOTTOM_GROUP/TOP_MENU_LIST_BOARD/BTN_DATA"));
+    runner.RunSeconds(0.3);
+    const std::string lang = eng ? "_en" : "_ja";
+    ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/menus_list" + lang + ".png"));
+    ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/menus_list_x3" + lang + ".png", 3));
+    const TopMenuListBoard& list = *Menus().TOP_MENU_LIST_BOARD;
+    EXPECT_EQ(menutest::GlyphsOf(list.BF_BTN_LABEL_RECORD), menutest::Glyphs(eng ? "DATA" : "ﾃﾞｰﾀ"));
+    EXPECT_EQ(menutest::GlyphsOf(list.BF_BTN_LABEL_TITLE), menutest::Glyphs(eng ? "TITLE" : "ﾀｲﾄﾙﾍ"));
+    // Every part of the status board (its frame aside) paints nothing while the list is open.
+    for (const auto& part : Scene().mStatusBoard->GetNode()->Children()) {
+      if (!part->active) continue;
+      EXPECT_EQ(framecheck::PixelsDrawnBy(engine, *part).size(), 0u) << part->name << " peeks out beside the list";
+    }
+    // Closed again, the board is all there.
+    Tap(list.BTN_MENU);
+    runner.RunSeconds(0.3);
+    EXPECT_GT(framecheck::PixelsDrawnBy(engine, *Scene().mStatusBoard->GetNode()->Find("BF_VALUE_HP")).size(), 10u);
+  }
 }
 
 }  // namespace

@@ -250,14 +250,16 @@ TEST_F(StatusBoardTest, RaisedPointUpdatesItsValuesAndFlashesItsRow) {
   board.UpdateStatusPoint(StatusTypeId::VIT, hero, true);
   EXPECT_EQ(TextOf(*board.BF_PT_VIT), std::to_string(hero.GetStatusPoint(StatusTypeId::VIT)));
   EXPECT_EQ(TextOf(*board.BF_VALUE_GUARD), std::to_string(hero.mGuardValue));
-  EXPECT_EQ(board.IMG_PT_FLASH_BAR->position.y, -7.0f);
+  // The bar lies behind the raised row.
+  const bf::Node* rows = board.GetNode()->Find("STATUS_POINTS");
+  EXPECT_EQ(board.IMG_PT_FLASH_BAR->position.y, rows->Find("VIT")->position.y);
   board.Tick(0.25f);
   EXPECT_NEAR(board.IMG_PT_FLASH_BAR->image->color.a, 0.5f, 1e-5);
   board.Tick(0.3f);
   EXPECT_EQ(board.IMG_PT_FLASH_BAR->image->color.a, 0.0f);
 
   board.UpdateStatusPoint(StatusTypeId::LUK, hero, true);
-  EXPECT_EQ(board.IMG_PT_FLASH_BAR->position.y, -28.0f);
+  EXPECT_EQ(board.IMG_PT_FLASH_BAR->position.y, rows->Find("LUK")->position.y);
 }
 
 TEST_F(StatusBoardTest, PetHeartFollowsTheCountAndIsMaskedWithoutAPet) {
@@ -361,6 +363,33 @@ TEST_F(TopInfoTest, OneExperienceGainShowsTwiceItsValueForThirtySecondsThenZero)
   EXPECT_EQ(shown, 30);
   EXPECT_EQ(TextOf(*board.BF_COIN_PER_MIN), "a0");
   EXPECT_EQ(TextOf(*board.BF_DMG_PER_MIN), "0");
+}
+
+// The per-minute marks follow the language from the next second on, and a rate that grows
+// pushes the groups after it along instead of running into them.
+TEST_F(TopInfoTest, TheRatesCarryTheirPerMinuteMarkAndMakeRoomForLongFigures) {
+  TopAnalyzeBoard& board = *info.TOP_ANALYZE_BOARD;
+  EXPECT_EQ(TextOf(*board.BF_DMG_UNIT), "/m");
+  Global::Instance().SetEnglishFlg(false);
+  Second(0);
+  for (const BitmapFont* f : {board.BF_DMG_UNIT.get(), board.BF_EXP_UNIT.get(), board.BF_COIN_UNIT.get()}) {
+    ASSERT_EQ(f->mImageList.size(), 3u);
+    EXPECT_EQ(f->mImageList[1]->image->picture.index, AsciiMaster::GetCodeIndex(U'ﾌ'));
+    EXPECT_EQ(f->mImageList[2]->image->picture.index, AsciiMaster::GetCodeIndex(U'ﾝ'));
+  }
+  data.AddDmgValue(4000000);
+  data.AddExpValue(600000);
+  Second(1);
+  ASSERT_EQ(TextOf(*board.BF_DMG_PER_MIN), "8000000");
+  const BitmapFont* line[] = {board.BF_DMG_PER_MIN.get(), board.BF_DMG_UNIT.get(), board.BF_EXP_PER_MIN.get(),
+                              board.BF_EXP_UNIT.get(), board.BF_COIN_PER_MIN.get(), board.BF_COIN_UNIT.get()};
+  float last = -1000;
+  for (const BitmapFont* f : line)
+    for (const bf::Node* g : f->mImageList) {
+      EXPECT_GE(g->WorldPosition().x - last, f->mIntervalX);
+      last = g->WorldPosition().x;
+    }
+  Global::Instance().SetEnglishFlg(true);
 }
 
 TEST_F(TopInfoTest, RateTextsAreOnlyRewrittenWhenARateChanges) {

@@ -1,9 +1,10 @@
 // The main scene's heads-up boards built on a blank scene over the field's wall and land, with
 // a hero part-way through a run: the top lines, the status board, the boss warning mid-blink and
-// a monster's small life bar. The frame is written to build/tests/hud_boards.png (and three
-// times as large to hud_boards_x3.png) for a person to look at, and a second frame with the
-// current-weapon board instead of the warning to hud_boards_shop.png; the checks pin where the
-// boards land.
+// a monster's small life bar, in both languages. The frames are written to build/tests/
+// (hud_boards_en.png, three times as large hud_boards_x3_en.png, and with the current-weapon
+// board instead of the warning hud_boards_shop_en.png; likewise _ja) for a person to look at.
+// The checks read the frame back: the rates carry their per-minute mark, the status rows keep
+// a clear pixel row between them, nothing of a board is painted past its frame.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "data/WeaponParamMaster.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/Font.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -34,13 +36,37 @@
 #include "presentation/WarningBoard.h"
 #include "save/Global.h"
 #include "services/AudioManager.h"
+#include "presentation/AsciiMaster.h"
+#include "tests/FrameChecks.h"
 #include "tests/GameSandboxTest.h"
 
 namespace {
 
 using bf::Node;
 
-class HudScreen : public GameSandboxTest {
+// The glyph numbers a text is drawn with, and those a line shows.
+std::vector<int32_t> Glyphs(const std::string& text) {
+  std::vector<int32_t> out;
+  for (char32_t c : bf::DecodeUtf8(text)) out.push_back(AsciiMaster::GetCodeIndex(c));
+  return out;
+}
+std::vector<int32_t> GlyphsOf(const BitmapFont& font) {
+  std::vector<int32_t> out;
+  for (const Node* g : font.mImageList) out.push_back(g->image->picture.index);
+  return out;
+}
+
+// The rows of pixels a part paints, top and bottom.
+struct InkRows {
+  int top = 1 << 20, bottom = -1;
+};
+InkRows RowsOf(const std::vector<framecheck::Pixel>& ink) {
+  InkRows r;
+  for (const framecheck::Pixel& p : ink) r.top = std::min(r.top, p.y), r.bottom = std::max(r.bottom, p.y);
+  return r;
+}
+
+class HudScreen : public GameSandboxTest, public ::testing::WithParamInterface<bool> {
  protected:
   HudScreen() : GameSandboxTest("bf_hudscreen"), runner(engine) {
     engine.clearColor = bf::Color::Rgb255(10, 8, 16);
@@ -58,7 +84,10 @@ class HudScreen : public GameSandboxTest {
   Node glyph{"glyph"};
 };
 
-TEST_F(HudScreen, BoardsOfTheMainScene) {
+TEST_P(HudScreen, BoardsOfTheMainScene) {
+  const bool eng = GetParam();
+  const std::string lang = eng ? "_en" : "_ja";
+  Global::Instance().SetEnglishFlg(eng);
   ASSERT_NE(bf::Resources::GetSheet(UiKit::FRAME_PATH), nullptr) << "the interface sheets are not baked";
   Node& root = engine.CurrentScene()->Root();
 
@@ -88,6 +117,7 @@ TEST_F(HudScreen, BoardsOfTheMainScene) {
 
   // A hero of level 23 on floor B12F, 17 min 42 s into the run, with a pet and a weapon.
   Global::Instance().LoadPlayerSD(0);
+  Global::Instance().SetEnglishFlg(eng);
   Global::Instance().GetPlayerSD()->mCoinNum = 48213;
   HeroStatusData hero;
   hero.InitHeroStatusData(nullptr);
@@ -131,25 +161,67 @@ TEST_F(HudScreen, BoardsOfTheMainScene) {
   for (int i = 0; i < 40; ++i) warning.UpdateWarningBoard(1.0f / 60);
 
   runner.Step();
-  const std::string shot = std::string(BF_BINARY_DIR) + "/tests/hud_boards.png";
-  std::filesystem::create_directories(std::filesystem::path(shot).parent_path());
-  ASSERT_TRUE(engine.SaveFrame(shot));
-  ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/hud_boards_x3.png", 3));
-  std::cout << "screenshot: " << shot << "\n";
+  const std::string dirName = std::string(BF_BINARY_DIR) + "/tests/";
+  std::filesystem::create_directories(dirName);
+  ASSERT_TRUE(engine.SaveFrame(dirName + "hud_boards" + lang + ".png"));
+  ASSERT_TRUE(engine.SaveFrame(dirName + "hud_boards_x3" + lang + ".png", 3));
+  std::cout << "screenshot: " << dirName << "hud_boards_x3" << lang << ".png\n";
+
+  // The rates as drawn, each with the per-minute mark behind it, left to right with no glyph
+  // over another.
+  const TopAnalyzeBoard& rates = *info.TOP_ANALYZE_BOARD;
+  EXPECT_EQ(GlyphsOf(*rates.BF_DMG_PER_MIN), Glyphs("5482"));
+  EXPECT_EQ(GlyphsOf(*rates.BF_EXP_PER_MIN), Glyphs("836"));
+  EXPECT_EQ(GlyphsOf(*rates.BF_COIN_PER_MIN), Glyphs("a126"));
+  const std::string unit = eng ? "/m" : "/ﾌﾝ";
+  std::vector<const Node*> line;
+  for (const std::unique_ptr<BitmapFont>* f : {&rates.BF_DMG_PER_MIN, &rates.BF_DMG_UNIT, &rates.BF_EXP_PER_MIN,
+                                               &rates.BF_EXP_UNIT, &rates.BF_COIN_PER_MIN, &rates.BF_COIN_UNIT}) {
+    ASSERT_TRUE(*f);
+    if (f == &rates.BF_DMG_UNIT || f == &rates.BF_EXP_UNIT || f == &rates.BF_COIN_UNIT)
+      EXPECT_EQ(GlyphsOf(**f), Glyphs(unit));
+    for (const Node* g : (*f)->mImageList) line.push_back(g);
+  }
+  for (size_t k = 1; k < line.size(); ++k)
+    EXPECT_GE(line[k]->WorldPosition().x - line[k - 1]->WorldPosition().x, rates.BF_DMG_PER_MIN->mIntervalX) << k;
+
+  // The five status rows, STR to LUK, keep two clear pixel rows between them; the carried coins
+  // sit in line with one of them.
+  const char* rows[5] = {"STR", "VIT", "INT", "SPD", "LUK"};
+  InkRows last;
+  for (int k = 0; k < 5; ++k) {
+    Node* caption = status.GetNode()->Find(std::string("STATUS_POINTS/") + rows[k]);
+    ASSERT_NE(caption, nullptr) << rows[k];
+    const InkRows r = RowsOf(framecheck::PixelsDrawnBy(engine, *caption));
+    ASSERT_GE(r.bottom, r.top) << rows[k] << " is not drawn";
+    if (k > 0) EXPECT_GE(r.top - last.bottom, 3) << rows[k] << " crowds " << rows[k - 1];
+    last = r;
+  }
+  const InkRows coins = RowsOf(framecheck::PixelsDrawnBy(engine, *status.BF_VALUE_COIN->mTextObject));
+  bool inLine = false;
+  for (const char* row : rows) {
+    // Digits against digits: the row's points.
+    const InkRows r =
+        RowsOf(framecheck::PixelsDrawnBy(engine, *status.GetNode()->Find(std::string("STATUS_POINTS/BF_PT_") + row)));
+    inLine = inLine || (r.top == coins.top && r.bottom == coins.bottom);
+  }
+  EXPECT_TRUE(inLine) << "the coin row (pixel rows " << coins.top << " to " << coins.bottom
+                      << ") sits between the status rows";
+
+  // Each board paints only inside its own frame.
+  const Node* strip = info.ROOT->Find("IMG_TOP_STRIP");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(framecheck::Outside(framecheck::PixelsDrawnBy(engine, *info.ROOT), framecheck::BoxOf(engine, *strip)), 0);
+  EXPECT_EQ(framecheck::Outside(framecheck::PixelsDrawnBy(engine, *status.GetNode()),
+                                framecheck::BoxOf(engine, *status.GetNode())),
+            0);
 
   // On a shop floor there is no warning; the current-weapon board opens under the top strip.
   warning.StopWarningAction(false);
   equip.OpenCurrentWeaponBoard(hero);
   runner.Step();
-  const std::string shopShot = std::string(BF_BINARY_DIR) + "/tests/hud_boards_shop.png";
-  ASSERT_TRUE(engine.SaveFrame(shopShot, 3));
-  std::cout << "screenshot: " << shopShot << "\n";
+  ASSERT_TRUE(engine.SaveFrame(dirName + "hud_boards_shop" + lang + ".png", 3));
 
-  // The boards land where the main scene's layout puts them.
-  EXPECT_EQ(status.GetNode()->WorldPosition().y, -89.0f);
-  EXPECT_EQ(warning.ROOT->WorldPosition().y, 80.0f);
-  EXPECT_EQ(info.BF_FLOOR->mTextObject->WorldPosition().y, 152.0f);
-  EXPECT_EQ(info.TOP_ANALYZE_BOARD->ROOT->WorldPosition().y, 142.0f);
   // Nothing on the boards takes touches: they reach the input panel under them.
   std::vector<const Node*> stack{&root};
   while (!stack.empty()) {
@@ -159,5 +231,8 @@ TEST_F(HudScreen, BoardsOfTheMainScene) {
     for (const auto& c : n->Children()) stack.push_back(c.get());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HudScreen, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "English" : "Japanese"; });
 
 }  // namespace

@@ -97,7 +97,8 @@ uint32_t BackgroundPixel() {
 
 // Counts the pixels in the box around a canvas point that differ from the background, and of
 // those the black ones.
-struct Census { int lit = 0, black = 0; };
+// Pixels drawn, and those of them in deep shade (a silhouette's ink, an outline).
+struct Census { int lit = 0, shade = 0; };
 Census Count(const bf::Framebuffer& fb, bf::Vec2 centre, int half) {
   const int cx = fb.Width() / 2 + static_cast<int>(centre.x), cy = fb.Height() / 2 - static_cast<int>(centre.y);
   Census n;
@@ -107,7 +108,7 @@ Census Count(const bf::Framebuffer& fb, bf::Vec2 centre, int half) {
       const uint32_t px = fb.At(x, y);
       if (px == BackgroundPixel()) continue;
       ++n.lit;
-      if (px == 0x000000FF) ++n.black;
+      if ((px >> 24) <= 40 && ((px >> 16) & 0xFF) <= 40 && ((px >> 8) & 0xFF) <= 40) ++n.shade;
     }
   return n;
 }
@@ -130,11 +131,11 @@ TEST(UnitPicturesScreen, EveryDollMonsterAndLineIsDrawn) {
 
   for (const Placed& p : scene->placed) EXPECT_GE(Count(fb, p.centre, p.half).lit, p.half * 2) << p.what;
 
-  // The silhouette doll is black wherever it is drawn; a normal doll is not.
+  // The silhouette doll is in deep shade wherever it is drawn; a normal doll is not.
   const Census silhouette = Count(fb, scene->dolls[19]->GetNode()->position, 11);
   const Census knight = Count(fb, scene->dolls[0]->GetNode()->position, 11);
-  EXPECT_GT(silhouette.black * 10, silhouette.lit * 8);
-  EXPECT_LT(knight.black * 10, knight.lit * 4);
+  EXPECT_GT(silhouette.shade * 10, silhouette.lit * 8);
+  EXPECT_LT(knight.shade * 10, knight.lit * 4);
 
   // The same scene drawn again is the same picture.
   const std::vector<uint8_t> first = fb.ToImage().pixels;
