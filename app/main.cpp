@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -23,14 +22,6 @@
 // The build's project version and the game's own version text must not drift apart.
 static_assert(std::string_view(GameConst::VERSION_NAME) == "VER " BF_VERSION);
 
-namespace {
-std::string ExecutableDir() {
-  std::error_code ec;
-  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : p.parent_path().string();
-}
-}  // namespace
-
 int main(int argc, char** argv) {
   Options opt;
   std::string error;
@@ -46,11 +37,16 @@ int main(int argc, char** argv) {
     std::printf("%s\n", GameConst::VERSION_NAME);
     return 0;
   }
-  if (opt.assets.empty()) {
-    std::string beside = ExecutableDir() + "/assets";
-    if (std::filesystem::is_directory(beside)) opt.assets = beside;
-  }
   if (!opt.dumpSave.empty()) return DumpSave(opt.dumpSave);
+  // --assets wins; else the folder found from the executable's own place (a build folder's
+  // bin/assets, an installed prefix's share/brambleflit). Missing or foreign assets end the
+  // run here with one line, before a window opens on pictures that are not there.
+  if (opt.assets.empty()) opt.assets = bf::DefaultAssetRoot();
+  const std::string assetProblem = bf::AssetRootProblem(opt.assets, BF_VERSION);
+  if (!assetProblem.empty()) {
+    std::fprintf(stderr, "brambleflit: %s\n", assetProblem.c_str());
+    return 2;
+  }
   if (opt.headless) return RunHeadless(opt);
 
   bf::DesktopDevice device;

@@ -1,13 +1,15 @@
 #pragma once
 // A fresh process state for each test: a data folder of its own (named after the test), a fake
 // device and a recording audio device installed, the log kept off stderr, and new Global and
-// AudioManager instances; all of it undone when the test ends.
+// AudioManager instances, the build's outside links (a test may set its own); all of it undone
+// when the test ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "data/GameSettings.h"
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -30,8 +32,10 @@ class GameSandboxTest : public ::testing::Test {
     bf::Log::SetStderr(false);
     Global::ResetInstance();
     AudioManager::ResetInstance();
+    GameSettings::Links() = GameSettings::BuildLinks();
   }
   ~GameSandboxTest() override {
+    GameSettings::Links() = GameSettings::BuildLinks();
     Global::ResetInstance();
     AudioManager::ResetInstance();
     bf::AudioDevice::Set(nullptr);
