@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "app/Options.h"
 #include "app/Run.h"
@@ -140,6 +143,27 @@ Result RunGame(const std::string& args) {
 }
 }  // namespace
 
+// What the game printed on stderr and its exit code.
+Result RunGameStderr(const std::string& args) {
+  std::string cmd = std::string(BF_BINARY_DIR) + "/bin/brambleflit " + args + " 2>&1 >/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buf;
+  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
+  int status = p ? pclose(p) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The options a text names ("--data-dir"; in a manual page written "\-\-data\-dir").
+std::set<std::string> OptionNames(std::string text) {
+  for (size_t i; (i = text.find("\\-")) != std::string::npos;) text.replace(i, 2, "-");
+  std::set<std::string> names;
+  static const std::regex option(R"(--[a-z][a-z-]*[a-z])");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+    names.insert(it->str());
+  return names;
+}
+
 // The executable end to end: exit codes and the headless summary line.
 TEST(GameExecutable, HeadlessRunsAndReportsWhereItEnded) {
   auto dir = std::filesystem::temp_directory_path() / ("bf_exe_" + std::to_string(::getpid()));
@@ -213,5 +237,35 @@ TEST(GameExecutable, AutoplayWithASeedRepeatsItsReport) {
   // Level-ups were spent through the status-point menu, as a player taps them.
   EXPECT_NE(a.out.find("\"pointsSpent\":"), std::string::npos) << a.out;
   EXPECT_EQ(a.out.find("\"pointsSpent\":0,"), std::string::npos) << a.out;
+  std::filesystem::remove_all(dir);
+}
+
+// The manual page (dist/linux/brambleflit.6) names exactly the options the game takes.
+TEST(Options, TheManualPageNamesEveryOptionAndNoOther) {
+  std::ifstream in(std::string(BF_SOURCE_DIR) + "/dist/linux/brambleflit.6");
+  ASSERT_TRUE(in);
+  std::stringstream page;
+  page << in.rdbuf();
+  const std::set<std::string> usage = OptionNames(UsageText());
+  EXPECT_GE(usage.size(), 20u);
+  EXPECT_EQ(OptionNames(page.str()), usage);
+}
+
+// Assets that are missing or of another version stop the game with one line naming the folder
+// and exit code 2, before any window or scene.
+TEST(GameExecutable, MissingOrForeignAssetsEndTheRunWithOneLine) {
+  auto dir = std::filesystem::temp_directory_path() / ("bf_assets_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "old");
+  std::ofstream(dir / "old" / "version") << "0.9.0\n";
+  for (const std::string folder : {(dir / "none").string(), (dir / "old").string()}) {
+    SCOPED_TRACE(folder);
+    for (const char* mode : {"--headless --frames 5", "--frames 1"}) {
+      Result r = RunGameStderr(std::string(mode) + " --assets " + folder + " --data-dir " + (dir / "data").string());
+      EXPECT_EQ(r.code, 2) << r.out;
+      EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+      EXPECT_NE(r.out.find(folder), std::string::npos) << r.out;
+    }
+  }
   std::filesystem::remove_all(dir);
 }
