@@ -11,6 +11,7 @@
 #include "data/GameConst.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/WindowSettings.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlAudio.h"
 #include "flow/GameScenes.h"
@@ -63,9 +64,21 @@ int main(int argc, char** argv) {
   bf::Engine engine;
   bf::SdlPlatform platform;
   bf::SdlOptions so;
-  so.windowWidth = opt.windowW;
-  so.windowHeight = opt.windowH;
-  so.fullscreen = opt.fullscreen;
+  // The window as the last run left it, unless the command line says otherwise.
+  const std::string windowFile = bf::DefaultWindowSettingsPath();
+  if (auto remembered = bf::LoadWindowPlacement(windowFile); remembered && opt.windowW == 0) {
+    so.windowWidth = remembered->width;
+    so.windowHeight = remembered->height;
+    so.fitToScreen = true;
+    so.hasPosition = remembered->hasPosition;
+    so.x = remembered->x;
+    so.y = remembered->y;
+    so.fullscreen = remembered->fullscreen;
+  } else {
+    so.windowWidth = opt.windowW;
+    so.windowHeight = opt.windowH;
+  }
+  if (opt.fullscreen) so.fullscreen = true;
   if (opt.frames) so.frames = *opt.frames;
   if (!platform.Open(engine, so)) {
     std::fprintf(stderr, "brambleflit: no display to open the window on (try --headless)\n");
@@ -91,6 +104,7 @@ int main(int argc, char** argv) {
   }
   platform.Run(engine);
   FinishRun(engine);
+  bf::SaveWindowPlacement(windowFile, platform.Placement());
   closeAudio();
   SDL_Quit();
   return 0;

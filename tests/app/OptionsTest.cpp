@@ -269,3 +269,49 @@ TEST(GameExecutable, MissingOrForeignAssetsEndTheRunWithOneLine) {
   }
   std::filesystem::remove_all(dir);
 }
+
+// The window remembers its size between runs in $XDG_CONFIG_HOME/brambleflit/window; a damaged
+// file is logged once, never stops the start and is written afresh; --window wins over it.
+TEST(GameExecutable, TheWindowRemembersItsSizeAndADamagedFileIsWrittenAfresh) {
+  if (!std::getenv("DISPLAY")) {
+    if (std::getenv("CI")) FAIL() << "no display for the window (CI runs the tests under xvfb-run)";
+    GTEST_SKIP() << "no display";
+  }
+  auto dir = std::filesystem::temp_directory_path() / ("bf_window_exe_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string env = "SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + dir.string() + " ";
+  const std::string data = " --data-dir " + (dir / "data").string();
+  const auto file = dir / "brambleflit" / "window";
+  auto run = [&](const std::string& args) {
+    std::string cmd = env + std::string(BF_BINARY_DIR) + "/bin/brambleflit --frames 3" + args + data + " >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+  };
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  auto windowLines = [&] {
+    const std::string log = read(dir / "data" / "log.txt");
+    size_t n = 0;
+    for (size_t i = 0; (i = log.find("window settings:", i)) != std::string::npos; ++i) ++n;
+    return n;
+  };
+  ASSERT_EQ(run(" --window 360x640"), 0);
+  EXPECT_NE(read(file).find("size 360 640\n"), std::string::npos) << read(file);
+  // Remembered: the next start without --window opens at that size and leaves it so.
+  ASSERT_EQ(run(""), 0);
+  EXPECT_NE(read(file).find("size 360 640\n"), std::string::npos) << read(file);
+  // The command line wins.
+  ASSERT_EQ(run(" --window 450x800"), 0);
+  EXPECT_NE(read(file).find("size 450 800\n"), std::string::npos) << read(file);
+  EXPECT_EQ(windowLines(), 0u);
+  // Damaged: the game starts with its default size, says so once, and writes a good file.
+  std::ofstream(file, std::ios::binary) << "size 450\n\x01\x02garbage";
+  ASSERT_EQ(run(""), 0);
+  EXPECT_EQ(windowLines(), 1u);
+  EXPECT_NE(read(file).find("size 540 960\n"), std::string::npos) << read(file);
+  std::filesystem::remove_all(dir);
+}
