@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -72,6 +73,26 @@ void SetAssetRoot(std::string root) { Root() = std::move(root); }
 
 std::string AssetPath(const std::string& resourcePath, const char* extension) {
   return Root() + "/" + resourcePath + extension;
+}
+
+bool IsExistingPageFileUrl(const std::string& url) {
+  const std::string scheme = "file://", tail = ".html";
+  if (url.rfind(scheme, 0) != 0 || url.find("..") != std::string::npos) return false;
+  if (url.size() < scheme.size() + tail.size() || url.compare(url.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  std::string path;
+  for (size_t i = scheme.size(); i < url.size(); ++i) {
+    if (url[i] == '%' && i + 2 < url.size() && std::isxdigit(static_cast<unsigned char>(url[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(url[i + 2]))) {
+      path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      path += url[i];
+    }
+  }
+  if (path.find('\0') != std::string::npos) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
 }
 
 AssetPreload::AssetPreload(std::vector<std::string> sheets, bool labelFont)

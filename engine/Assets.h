@@ -27,6 +27,9 @@ std::string AssetRootProblem(const std::string& root, const std::string& version
 // A page shipped with the game (the help and privacy pages under "<asset root>/pages/") as a
 // file:// address, with the characters an address cannot carry escaped.
 std::string LocalPageFileUrl(const std::string& page);
+// True for a file:// address of an .html file that exists (escapes undone, no ".."): the only
+// local addresses the desktop hands to the browser.
+bool IsExistingPageFileUrl(const std::string& url);
 
 // AssetRoot() + "/" + resourcePath + extension.
 std::string AssetPath(const std::string& resourcePath, const char* extension);

@@ -2,46 +2,21 @@
 
 #include <SDL.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
 
 extern char** environ;
 
 namespace bf {
 
-namespace {
-bool IsShippedPageUrl(const std::string& url) {
-  const std::string scheme = "file://";
-  if (url.rfind(scheme, 0) != 0 || url.find("..") != std::string::npos) return false;
-  const std::string tail = ".html";
-  if (url.size() < scheme.size() + tail.size() || url.compare(url.size() - tail.size(), tail.size(), tail) != 0)
-    return false;
-  // Only a page whose path (escapes undone) names an existing file is let through.
-  std::string path;
-  for (size_t i = scheme.size(); i < url.size(); ++i) {
-    if (url[i] == '%' && i + 2 < url.size() && std::isxdigit(static_cast<unsigned char>(url[i + 1])) &&
-        std::isxdigit(static_cast<unsigned char>(url[i + 2]))) {
-      path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
-      i += 2;
-    } else {
-      path += url[i];
-    }
-  }
-  if (path.find('\0') != std::string::npos) return false;
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-}  // namespace
-
 bool DesktopDevice::OpenUrl(const std::string& url) {
   // Only web addresses and the game's own pages (a file:// address of an existing .html file)
   // go to the browser; anything else could name a local program or file.
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && !IsShippedPageUrl(url)) {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && !IsExistingPageFileUrl(url)) {
     Log::Line("device: refusing to open a non-web address: " + url);
     return false;
   }

@@ -80,6 +80,16 @@ TEST_F(AssetRoot, APageIsAFileAddressUnderTheAssetFolder) {
   bf::SetAssetRoot((dir / "my games" / "share" / "brambleflit").string());
   EXPECT_EQ(bf::LocalPageFileUrl("help.en.html"),
             "file://" + dir.string() + "/my%20games/share/brambleflit/pages/help.en.html");
+  // Only an existing page's address is one the desktop hands to the browser.
+  EXPECT_FALSE(bf::IsExistingPageFileUrl(bf::LocalPageFileUrl("help.en.html")));
+  fs::create_directories(dir / "my games" / "share" / "brambleflit" / "pages");
+  std::ofstream(dir / "my games" / "share" / "brambleflit" / "pages" / "help.en.html") << "<html>";
+  std::ofstream(dir / "my games" / "share" / "brambleflit" / "pages" / "run.sh") << "#!/bin/sh";
+  EXPECT_TRUE(bf::IsExistingPageFileUrl(bf::LocalPageFileUrl("help.en.html")));
+  EXPECT_FALSE(bf::IsExistingPageFileUrl(bf::LocalPageFileUrl("run.sh")));
+  EXPECT_FALSE(bf::IsExistingPageFileUrl("file://" + dir.string() + "/my%20games/share/brambleflit/pages/../pages/help.en.html"))
+      << "an address with .. in it";
+  EXPECT_FALSE(bf::IsExistingPageFileUrl("https://" + bf::LocalPageFileUrl("help.en.html").substr(7)));
   // A relative asset folder (--assets assets) is made absolute: a browser knows no working folder.
   bf::SetAssetRoot("relative/assets");
   EXPECT_EQ(bf::LocalPageFileUrl("privacy.ja.html"),
