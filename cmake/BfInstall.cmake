@@ -106,4 +106,6 @@ if(bf_mixer_package)
 else()
   message(STATUS "Package: no Debian package owns ${bf_mixer_lib}; the sound library is not a dependency")
 endif()
+# The help and privacy pages open in the browser through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 include(CPack)
