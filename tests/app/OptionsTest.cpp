@@ -280,7 +280,9 @@ TEST(GameExecutable, TheWindowRemembersItsSizeAndADamagedFileIsWrittenAfresh) {
   auto dir = std::filesystem::temp_directory_path() / ("bf_window_exe_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  const std::string env = "SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + dir.string() + " ";
+  // SDL's video drivers keep allocations for the life of the process that a sanitizer build's
+  // leak checker cannot tell from leaks (as in tests/sdl).
+  const std::string env = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + dir.string() + " ";
   const std::string data = " --data-dir " + (dir / "data").string();
   const auto file = dir / "brambleflit" / "window";
   auto run = [&](const std::string& args) {
