@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "data/GameConst.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "engine/WindowSettings.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlAudio.h"
 #include "flow/GameScenes.h"
@@ -23,14 +23,6 @@
 
 // The build's project version and the game's own version text must not drift apart.
 static_assert(std::string_view(GameConst::VERSION_NAME) == "VER " BF_VERSION);
-
-namespace {
-std::string ExecutableDir() {
-  std::error_code ec;
-  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : p.parent_path().string();
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   Options opt;
@@ -47,15 +39,20 @@ int main(int argc, char** argv) {
     std::printf("%s\n", GameConst::VERSION_NAME);
     return 0;
   }
-  if (opt.assets.empty()) {
-    std::string beside = ExecutableDir() + "/assets";
-    if (std::filesystem::is_directory(beside)) opt.assets = beside;
-  }
   if (!opt.dumpSave.empty()) return DumpSave(opt.dumpSave);
   if (!opt.exportSaves.empty() || !opt.importSaves.empty()) {
     const std::string folder = opt.dataDir.empty() ? bf::DefaultDataFolder() : opt.dataDir;
     return opt.exportSaves.empty() ? ImportSaves(folder, opt.importSaves, std::cout, std::cerr)
                                    : ExportSaves(folder, opt.exportSaves, std::cout, std::cerr);
+  }
+  // --assets wins; else the folder found from the executable's own place (a build folder's
+  // bin/assets, an installed prefix's share/brambleflit). Missing or foreign assets end the
+  // run here with one line, before a window opens on pictures that are not there.
+  if (opt.assets.empty()) opt.assets = bf::DefaultAssetRoot();
+  const std::string assetProblem = bf::AssetRootProblem(opt.assets, BF_VERSION);
+  if (!assetProblem.empty()) {
+    std::fprintf(stderr, "brambleflit: %s\n", assetProblem.c_str());
+    return 2;
   }
   if (opt.headless) return RunHeadless(opt);
 
@@ -73,9 +70,21 @@ int main(int argc, char** argv) {
   bf::Engine engine;
   bf::SdlPlatform platform;
   bf::SdlOptions so;
-  so.windowWidth = opt.windowW;
-  so.windowHeight = opt.windowH;
-  so.fullscreen = opt.fullscreen;
+  // The window as the last run left it, unless the command line says otherwise.
+  const std::string windowFile = bf::DefaultWindowSettingsPath();
+  if (auto remembered = bf::LoadWindowPlacement(windowFile); remembered && opt.windowW == 0) {
+    so.windowWidth = remembered->width;
+    so.windowHeight = remembered->height;
+    so.fitToScreen = true;
+    so.hasPosition = remembered->hasPosition;
+    so.x = remembered->x;
+    so.y = remembered->y;
+    so.fullscreen = remembered->fullscreen;
+  } else {
+    so.windowWidth = opt.windowW;
+    so.windowHeight = opt.windowH;
+  }
+  if (opt.fullscreen) so.fullscreen = true;
   if (opt.frames) so.frames = *opt.frames;
   if (!platform.Open(engine, so)) {
     std::fprintf(stderr, "brambleflit: no display to open the window on (try --headless)\n");
@@ -101,6 +110,7 @@ int main(int argc, char** argv) {
   }
   platform.Run(engine);
   FinishRun(engine);
+  bf::SaveWindowPlacement(windowFile, platform.Placement());
   closeAudio();
   SDL_Quit();
   return 0;

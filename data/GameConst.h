@@ -28,15 +28,7 @@ struct GameConst {
 
   static constexpr const char* VERSION_NAME = "VER 1.2.1";
 
-  // Outside links and ad placements (values live in GameSettings).
-  static constexpr const char* HELP_URL_JPN = GameSettings::HELP_URL_JPN;
-  static constexpr const char* HELP_URL_ENG = GameSettings::HELP_URL_ENG;
-  static constexpr const char* PRIVACY_POLICY_URL = GameSettings::PRIVACY_POLICY_URL;
-  static constexpr const char* TWITTER_URL = GameSettings::TWITTER_URL;
-  static constexpr const char* DEVELOPER_URL = GameSettings::DEVELOPER_URL;
-  static constexpr const char* APP_URL = GameSettings::APP_URL;
-  static constexpr const char* APP_URL_REDIRECT = GameSettings::APP_URL_REDIRECT;
-  static constexpr const char* APP_URL_REDIRECT_SHORT = GameSettings::APP_URL_REDIRECT_SHORT;
+  // Ad placements (values live in GameSettings, with the outside links).
   static constexpr const char* VIDEO_ADS_GAME_ID = GameSettings::VIDEO_ADS_GAME_ID;
   static constexpr const char* VIDEO_ADS_INTERSTITIAL_ID = GameSettings::VIDEO_ADS_INTERSTITIAL_ID;
   static constexpr const char* VIDEO_ADS_REWARD_ID = GameSettings::VIDEO_ADS_REWARD_ID;

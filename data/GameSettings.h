@@ -1,23 +1,33 @@
 #pragma once
-// Outside links and ad placements of this build. These are the values a release build is
-// configured with; they are kept here, apart from the fixed game values, so that a port or a
-// store build changes them in one place.
+// Outside links and ad placements of this build, kept apart from the fixed game values so that
+// a port or a store build changes them in one place.
+#include <string>
+
+// Addresses outside the game. Their values are build settings (CMake cache variables, see
+// cmake/BfLinks.cmake) and empty unless a store build sets them: a button whose address is
+// empty is not shown, and a text that would show one shows nothing. Tests may change them.
+struct GameLinks {
+  std::string store;       // the game's page in the app store (review buttons and question)
+  std::string social;      // the studio's social-network page (the ending's social button)
+  std::string developer;   // the studio's page
+  std::string shareLink;   // the link a shared post carries (a short link to the store page)
+  std::string sharePost;   // a microblog's post page ("https://host/intent/tweet") a share falls back to
+  std::string creditSite;  // the studio's web site as the credits name it
+};
 
 struct GameSettings {
-  // Help pages, one per language.
-  static constexpr const char* HELP_URL_JPN = "https://brambleflit.example/help/ja/";
-  static constexpr const char* HELP_URL_ENG = "https://brambleflit.example/help/en/";
-  static constexpr const char* PRIVACY_POLICY_URL = "https://brambleflit.example/privacy/";
-  // The studio's social-network account.
-  static constexpr const char* TWITTER_URL = "https://social.brambleflit.example/@brambleflit";
-  // The studio's page and the game's page in the app store.
-  static constexpr const char* DEVELOPER_URL = "https://store.brambleflit.example/developer/brambleflit";
-  static constexpr const char* APP_URL = "https://store.brambleflit.example/app/brambleflit";
-  // A web page that redirects to the store page, and a short link to it for shared posts.
-  static constexpr const char* APP_URL_REDIRECT = "https://brambleflit.example/get/";
-  static constexpr const char* APP_URL_REDIRECT_SHORT = "https://bflit.example/g";
-  // Host of the microblogging service whose post page ("/intent/tweet") a share falls back to.
-  static constexpr const char* SHARE_POST_HOST = "post.social.example";
+  // The game's own pages, one per language, shipped with it: in the asset folder's pages/ on
+  // the desktop, beside the page in the browser (bf::Device::PageUrl turns a name into the
+  // address the device opens).
+  static constexpr const char* HELP_PAGE_ENG = "help.en.html";
+  static constexpr const char* HELP_PAGE_JPN = "help.ja.html";
+  static constexpr const char* PRIVACY_PAGE_ENG = "privacy.en.html";
+  static constexpr const char* PRIVACY_PAGE_JPN = "privacy.ja.html";
+
+  // The build's outside links (see GameLinks).
+  static GameLinks& Links();
+  // The links as the build set them.
+  static GameLinks BuildLinks();
 
   // Video-ad SDK: the game's id and its two placements.
   static constexpr const char* VIDEO_ADS_GAME_ID = "0000000";

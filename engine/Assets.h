@@ -7,10 +7,29 @@
 
 namespace bf {
 
-// The asset root: set by the app (--assets or next to the executable), else the build's
-// baked folder.
+// The asset root: set by the app (--assets), else DefaultAssetRoot().
 const std::string& AssetRoot();
 void SetAssetRoot(std::string root);
+
+// Where the baked assets of this executable are, found from its own place (/proc/self/exe):
+// "<exe dir>/assets" (a build folder) when it exists, else "<exe dir>/../share/brambleflit"
+// (an installed prefix, wherever it was moved). With neither, the installed one is named, so
+// a message about missing assets points where they belong.
+std::string DefaultAssetRoot();
+// The same search from a given executable folder.
+std::string AssetRootBeside(const std::string& exeDir);
+
+// The asset build stamps its folder with the game version (a file "version" holding it).
+// Empty when `root` holds the baked assets of `version`; else one line for the player that
+// names the folder and what is wrong with it.
+std::string AssetRootProblem(const std::string& root, const std::string& version);
+
+// A page shipped with the game (the help and privacy pages under "<asset root>/pages/") as a
+// file:// address, with the characters an address cannot carry escaped.
+std::string LocalPageFileUrl(const std::string& page);
+// True for a file:// address of an .html file that exists (escapes undone, no ".."): the only
+// local addresses the desktop hands to the browser.
+bool IsExistingPageFileUrl(const std::string& url);
 
 // AssetRoot() + "/" + resourcePath + extension.
 std::string AssetPath(const std::string& resourcePath, const char* extension);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
 
 namespace bf {
@@ -50,6 +51,8 @@ bool Device::OpenUrl(const std::string& url) {
   Log::Line("device: no browser on this platform for " + url);
   return false;
 }
+
+std::string Device::PageUrl(const std::string& page) { return LocalPageFileUrl(page); }
 
 bool Device::Share(const std::string&, const std::string&, const std::string&) {
   Log::Line("device: no share sheet on this platform");

@@ -33,6 +33,10 @@ class Device {
 
   // Opens a web address in the browser; false when that failed.
   virtual bool OpenUrl(const std::string& url);
+  // The address of a page shipped with the game ("help.en.html"), for OpenUrl: by default the
+  // file:// address of the copy in the asset folder's pages/; the browser build answers the
+  // page's own relative address.
+  virtual std::string PageUrl(const std::string& page);
   virtual void Quit() { mQuitRequested = true; }
   bool QuitRequested() const { return mQuitRequested; }
 

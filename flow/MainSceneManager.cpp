@@ -89,9 +89,10 @@ std::string MainSceneManager::BuildShareText(int totalPlayTime, bool english) {
 }
 
 std::string MainSceneManager::BuildPostIntentUrl(int totalPlayTime, bool english) {
-  return std::string("https://") + GameSettings::SHARE_POST_HOST + "/intent/tweet?text=" +
-         EncodeQueryValue(ShareTimePart(totalPlayTime, english)) + "&url=" +
-         EncodeQueryValue(GameSettings::APP_URL_REDIRECT_SHORT) + "&hashtags=" +
+  const GameLinks& links = GameSettings::Links();
+  if (links.sharePost.empty()) return {};
+  return links.sharePost + "?text=" + EncodeQueryValue(ShareTimePart(totalPlayTime, english)) + "&url=" +
+         EncodeQueryValue(links.shareLink) + "&hashtags=" +
          EncodeQueryValue(std::string(ShareTag(english)).substr(1));  // the tag without its '#'
 }
 
@@ -119,9 +120,10 @@ void MainSceneManager::Tweet() {
     bool english = g.IsEnglish();
     int playTime = g.GetSystemSD().mTotalPlayTime;
     bf::Device& dev = bf::Device::Get();
-    if (!dev.Share(BuildShareText(playTime, english), GameSettings::APP_URL_REDIRECT_SHORT, path)) {
+    if (!dev.Share(BuildShareText(playTime, english), GameSettings::Links().shareLink, path)) {
       std::string url = BuildPostIntentUrl(playTime, english);
-      if (!dev.OpenUrl(url)) bf::Log::Line("share: could not open " + url);
+      if (url.empty()) bf::Log::Line("share: no share sheet and no post page; the picture stays in " + path);
+      else if (!dev.OpenUrl(url)) bf::Log::Line("share: could not open " + url);
     }
     mTweetWaitCount = 0;
     return false;

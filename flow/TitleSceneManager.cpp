@@ -224,19 +224,31 @@ void TitleSceneManager::BtnLanguage() {
   DoCurtainFlash();
 }
 
+namespace {
+// The game's own page in the current language, as shipped with it.
+void OpenPage(const char* english, const char* japanese) {
+  bf::Device& device = bf::Device::Get();
+  const std::string url = device.PageUrl(Global::Instance().IsEnglish() ? english : japanese);
+  if (!device.OpenUrl(url)) bf::Log::Line("title: could not open " + url);
+}
+}  // namespace
+
 void TitleSceneManager::BtnPrivacyPolicy() {
   Play(SoundId::SE_OK);
-  bf::Device::Get().OpenUrl(GameSettings::PRIVACY_POLICY_URL);
+  OpenPage(GameSettings::PRIVACY_PAGE_ENG, GameSettings::PRIVACY_PAGE_JPN);
 }
 
 void TitleSceneManager::BtnHelp() {
   Play(SoundId::SE_OK);
-  bf::Device::Get().OpenUrl(Global::Instance().IsEnglish() ? GameSettings::HELP_URL_ENG : GameSettings::HELP_URL_JPN);
+  OpenPage(GameSettings::HELP_PAGE_ENG, GameSettings::HELP_PAGE_JPN);
 }
 
 void TitleSceneManager::BtnReview() {
+  // The button is shown only when the build names a store page.
+  const std::string& store = GameSettings::Links().store;
+  if (store.empty()) return;
   Play(SoundId::SE_OK);
-  bf::Device::Get().OpenUrl(GameSettings::APP_URL);
+  if (!bf::Device::Get().OpenUrl(store)) bf::Log::Line("title: could not open " + store);
 }
 
 void TitleSceneManager::BtnCredit() {
@@ -347,6 +359,11 @@ TitleScene::TitleScene() : bf::Scene(NAME) {
   BTN_PRIVACYPOLICY = mParts.TextButton(footer, "BTN_PRIVACYPOLICY", {43, r1}, {84, 20}, "",
                                         MenuParts::Look::STONE, [this] { mManager.BtnPrivacyPolicy(); },
                                         &m.BF_PRIVACYPOLICY_LABEL);
+  // Without a store page there is nothing to review: the privacy button takes the row alone.
+  if (GameSettings::Links().store.empty()) {
+    BTN_REVIEW->SetActive(false);
+    BTN_PRIVACYPOLICY->position.x = 0;
+  }
 
   // Over everything the title holds: the job choice and the credits.
   mJobSelectBoard.Build(&root, glyph);

@@ -159,6 +159,8 @@ void WorldManager::EnterFloor(int floor, int enterDir) {
 
 void WorldManager::RequestReview() {
   if (Global::Instance().GetSystemSD().mReviewRequestFlg) return;
+  // A build without a store page has nowhere to send a review: the question is not asked.
+  if (GameSettings::Links().store.empty()) return;
   if (TOP_MENU_MANAGER && TOP_MENU_MANAGER->HELP_WINDOW) TOP_MENU_MANAGER->HELP_WINDOW->OpenRecordDataHelp();
   if (REVIEW_BOARD) REVIEW_BOARD->OpenReviewBoard();
 }

@@ -25,7 +25,6 @@ const char* const EndingWindow::CREDIT_SOUND = "Brambleflit Studio";
 const char* const EndingWindow::CREDIT_FONT = "Font: Misaki Gothic";
 const char* const EndingWindow::CREDIT_FONT_AUTHOR = "by Num Kadoma";
 const char* const EndingWindow::CREDIT_FONT_SITE = "littlelimit.net";
-const char* const EndingWindow::CREDIT_SITE = "brambleflit.example";
 
 namespace {
 
@@ -51,8 +50,9 @@ std::string Pick(bool eng, const char* e, const char* j) { return eng ? e : j; }
 
 void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 
-void OpenUrl(const char* url) {
-  if (!bf::Device::Get().OpenUrl(url)) bf::Log::Line(std::string("ending: could not open ") + url);
+void OpenUrl(const std::string& url) {
+  if (url.empty()) return;
+  if (!bf::Device::Get().OpenUrl(url)) bf::Log::Line("ending: could not open " + url);
 }
 
 float TextWidth(const std::string& s) {
@@ -252,6 +252,9 @@ void EndingWindow::OpenEndingWindow() {
   for (bf::Node* b : {BTN_TWITTER, BTN_REVIEW, BTN_RETURN})
     if (b) b->scale.y = 0;
   mBtnTwitterOpenCount = mBtnReviewOpenCount = mBtnReturnOpenCount = -1;
+  // A button whose page the build does not name stays away; the others unfold as ever.
+  if (BTN_TWITTER) BTN_TWITTER->SetActive(!GameSettings::Links().social.empty());
+  if (BTN_REVIEW) BTN_REVIEW->SetActive(!GameSettings::Links().store.empty());
   mSkipCount = 0;
   mKingPoseCount = KING_POSE_INTERVAL;
   mKingPoseFlg = true;
@@ -392,13 +395,13 @@ void EndingWindow::BtnSkip() {
 void EndingWindow::BtnTwitter() {
   if (mStep == CLOSE) return;
   Play(SoundId::SE_OK);
-  OpenUrl(GameConst::TWITTER_URL);
+  OpenUrl(GameSettings::Links().social);
 }
 
 void EndingWindow::BtnReview() {
   if (mStep == CLOSE) return;
   Play(SoundId::SE_OK);
-  OpenUrl(GameConst::APP_URL);
+  OpenUrl(GameSettings::Links().store);
 }
 
 void EndingWindow::BtnOk() {
@@ -447,13 +450,13 @@ void CreditBoard::OpenCreditBoard() {
   };
   // Sound and music are the studio's own, so one entry credits them; the next names the font
   // every text is drawn in, as its author asks nothing more than to be free to use.
-  entry(Pick(eng, "SE & BGM", "効果音・ＢＧＭ提供"), EndingWindow::CREDIT_SOUND, EndingWindow::CREDIT_SITE);
+  entry(Pick(eng, "SE & BGM", "効果音・ＢＧＭ提供"), EndingWindow::CREDIT_SOUND, GameSettings::Links().creditSite);
   entry(Pick(eng, "Font", "フォント"), "Misaki font by Num Kadoma", EndingWindow::CREDIT_FONT_SITE);
   entry(Pick(eng, "Special thanks", "スペシャルサンクス"), Pick(eng, "from Twitter", "フォロワーのみなさん"),
         Pick(eng, "Our playtesters", "テストプレイのみなさん"));
   AddLine("", Pick(eng, "Our families", "家族のみんな"));
   AddLine("", Pick(eng, "And you!", "そして、あなた！"));
-  entry(Pick(eng, "Developer", "開発者"), EndingWindow::CREDIT_DEVELOPER, EndingWindow::CREDIT_SITE);
+  entry(Pick(eng, "Developer", "開発者"), EndingWindow::CREDIT_DEVELOPER, GameSettings::Links().creditSite);
   AddLine("", "");
   if (ROOT) ROOT->SetActive(true);
 }

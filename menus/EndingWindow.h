@@ -42,7 +42,6 @@ class EndingWindow {
   static const char* const CREDIT_FONT;
   static const char* const CREDIT_FONT_AUTHOR;
   static const char* const CREDIT_FONT_SITE;
-  static const char* const CREDIT_SITE;
 
   EndingWindow() = default;
   virtual ~EndingWindow() = default;

@@ -66,8 +66,8 @@ void ReviewBoard::Hide() {
 void ReviewBoard::BtnReviewYes() {
   Global::Instance().GetSystemSD().mReviewRequestFlg = true;
   AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
-  if (!bf::Device::Get().OpenUrl(GameConst::APP_URL))
-    bf::Log::Line(std::string("review: could not open ") + GameConst::APP_URL);
+  const std::string& store = GameSettings::Links().store;
+  if (!bf::Device::Get().OpenUrl(store)) bf::Log::Line("review: could not open " + store);
   Hide();
 }
 

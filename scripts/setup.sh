@@ -8,6 +8,7 @@ PKGS=(
   mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
   xvfb xauth
   emscripten chromium chromium-driver lame brotli python3
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -18,6 +18,8 @@ scripts/build.sh build
 # The browser build, for the browser test among the normal build's tests.
 scripts/web.sh
 BF_WEB_REQUIRED=1 run_ctest --test-dir build --output-on-failure -j "$jobs"
+# The installed game and its Debian package.
+scripts/install_test.sh build
 scripts/build.sh build-asan -DBF_SANITIZE=ON -DBF_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -17,6 +17,8 @@ cat > "$inner" <<INNER
 #!/usr/bin/env bash
 set -e
 export SDL_AUDIODRIVER=dummy
+# The window settings of this run stay with its data, not in the user's own.
+export XDG_CONFIG_HOME="$data/config"
 build/bin/brambleflit --data-dir "$data" --window 540x960 ${*:---new-game KNIGHT} &
 game=\$!
 sleep 3

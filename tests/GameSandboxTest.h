@@ -1,15 +1,16 @@
 #pragma once
 // A fresh process state for each test: a data folder of its own (named after the test), a fake
 // device and a recording audio device installed, the log kept off stderr, and new Global and
-// AudioManager instances, and a random source seeded afresh from the fake device's fixed clock
-// (so a test's fights do not depend on the tests run before it); all of it undone when the test
-// ends.
+// AudioManager instances, the build's outside links (a test may set its own), and a random
+// source seeded afresh from the fake device's fixed clock (so a test's fights do not depend on
+// the tests run before it); all of it undone when the test ends.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "data/GameSettings.h"
 #include "engine/Audio.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -34,9 +35,11 @@ class GameSandboxTest : public ::testing::Test {
     Global::ResetInstance();
     AudioManager::ResetInstance();
     RandomManager::Instance() = RandomManager();
+    GameSettings::Links() = GameSettings::BuildLinks();
   }
   ~GameSandboxTest() override {
     RandomManager::Instance() = RandomManager();
+    GameSettings::Links() = GameSettings::BuildLinks();
     Global::ResetInstance();
     AudioManager::ResetInstance();
     bf::AudioDevice::Set(nullptr);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
 
 extern char** environ;
@@ -13,8 +14,9 @@ extern char** environ;
 namespace bf {
 
 bool DesktopDevice::OpenUrl(const std::string& url) {
-  // Only web addresses go to the browser; anything else could name a local program or file.
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+  // Only web addresses and the game's own pages (a file:// address of an existing .html file)
+  // go to the browser; anything else could name a local program or file.
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && !IsExistingPageFileUrl(url)) {
     Log::Line("device: refusing to open a non-web address: " + url);
     return false;
   }
@@ -51,17 +53,19 @@ bool SdlPlatform::Open(Engine& engine, const SdlOptions& options) {
     Log::Line(std::string("sdl: cannot start video: ") + SDL_GetError());
     return false;
   }
-  int w = options.windowWidth > 0 ? options.windowWidth : engine.CanvasWidth() * 3;
-  int h = options.windowHeight > 0 ? options.windowHeight : engine.CanvasHeight() * 3;
+  mWindowed = InitialPlacement(engine, options);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  mWindow = SDL_CreateWindow("Brambleflit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  mWindow = SDL_CreateWindow("Brambleflit", mWindowed.hasPosition ? mWindowed.x : SDL_WINDOWPOS_CENTERED,
+                             mWindowed.hasPosition ? mWindowed.y : SDL_WINDOWPOS_CENTERED, mWindowed.width,
+                             mWindowed.height, flags);
   if (!mWindow) {
     Log::Line(std::string("sdl: cannot open the window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
   SDL_SetWindowMinimumSize(mWindow, engine.CanvasWidth(), engine.CanvasHeight());
+  TrackPlacement();
   // Game pads are optional: without the subsystem the game is played with keys and touches.
   // Pads plugged in now or later arrive as device-added events.
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) mPadsStarted = true;
@@ -224,7 +228,9 @@ bool SdlPlatform::Pump(Engine& engine, float deltaTime) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             SDL_GetRendererOutputSize(mRenderer, &mDrawW, &mDrawH);
             engine.SetScreenSize(mDrawW, mDrawH);
+            TrackPlacement();
             break;
+          case SDL_WINDOWEVENT_MOVED: TrackPlacement(); break;
           default: break;
         }
         break;

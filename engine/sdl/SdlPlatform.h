@@ -9,6 +9,7 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Png.h"
+#include "engine/WindowSettings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -20,6 +21,13 @@ struct SdlOptions {
   int windowWidth = 0;   // 0: three times the canvas
   int windowHeight = 0;
   bool fullscreen = false;
+  // A size remembered from an earlier run: shrunk to the largest whole-pixel scale that fits
+  // the screen when it no longer does (a size given on the command line is taken as it is).
+  bool fitToScreen = false;
+  // Where the window goes (a remembered place); without one the system centres it. Dropped
+  // when it would put the window off the screen.
+  bool hasPosition = false;
+  int x = 0, y = 0;
   bool audio = true;
   // Run() ends after this many presented frames (0: until the window is closed), so a start-up
   // can be timed from outside the process.
@@ -49,6 +57,9 @@ class SdlPlatform {
   // One pass: events, frame, present. False when the app should end.
   bool Pump(Engine& engine, float deltaTime);
   void ToggleFullscreen();
+  // The window's size and place when not in fullscreen, and whether it is in fullscreen now:
+  // what the next start should open with.
+  WindowPlacement Placement() const;
   // Keeps a copy of the window's pixels as presented by the next frames (for tests).
   void SetReadBack(bool on) { mReadBack = on; }
   const RgbaImage& WindowPixels() const { return mWindowPixels; }
@@ -61,6 +72,11 @@ class SdlPlatform {
 
  private:
   void Present(const Engine& engine);
+  // The window's rectangle from the options (engine/sdl/SdlWindowPlacement.cpp).
+  WindowPlacement InitialPlacement(const Engine& engine, const SdlOptions& options) const;
+  // Notes the window's size and place while it is not in fullscreen.
+  void TrackPlacement();
+  WindowPlacement mWindowed;
   void HandlePause(Engine& engine, bool paused);
   void OpenPad(int deviceIndex);
   void ClosePad(Engine& engine, int instanceId);

@@ -59,9 +59,14 @@ std::string WebDevice::SystemLanguage() {
   return cut == std::string::npos ? code : code.substr(0, cut);
 }
 
+std::string WebDevice::PageUrl(const std::string& page) { return std::string(kPagesFolder) + page; }
+
 bool WebDevice::OpenUrl(const std::string& url) {
-  // Only web addresses: anything else (javascript:, data:, file:) could run in the page.
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+  // Only web addresses and the site's own pages (PageUrl): anything else (javascript:, data:,
+  // file:) could run in the page.
+  const bool ownPage = url.rfind(kPagesFolder, 0) == 0 && url.find_first_of(":\\") == std::string::npos &&
+                       url.find("..") == std::string::npos;
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && !ownPage) {
     Log::Line("device: refusing to open a non-web address: " + url);
     return false;
   }

@@ -25,6 +25,10 @@ class WebDevice : public Device {
  public:
   std::string SystemLanguage() override;
   bool OpenUrl(const std::string& url) override;
+  // The game's pages lie in the site's pages/ folder beside index.html: a relative address,
+  // so the site works from any host and path.
+  std::string PageUrl(const std::string& page) override;
+  static constexpr const char* kPagesFolder = "pages/";
 };
 
 // The disk of the browser: the in-memory file system under the storage mount. A change to a

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "app/Options.h"
 #include "app/Run.h"
@@ -144,6 +147,27 @@ Result RunGame(const std::string& args) {
 }
 }  // namespace
 
+// What the game printed on stderr and its exit code.
+Result RunGameStderr(const std::string& args) {
+  std::string cmd = std::string(BF_BINARY_DIR) + "/bin/brambleflit " + args + " 2>&1 >/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  std::array<char, 512> buf;
+  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
+  int status = p ? pclose(p) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The options a text names ("--data-dir"; in a manual page written "\-\-data\-dir").
+std::set<std::string> OptionNames(std::string text) {
+  for (size_t i; (i = text.find("\\-")) != std::string::npos;) text.replace(i, 2, "-");
+  std::set<std::string> names;
+  static const std::regex option(R"(--[a-z][a-z-]*[a-z])");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+    names.insert(it->str());
+  return names;
+}
+
 // The executable end to end: exit codes and the headless summary line.
 TEST(GameExecutable, HeadlessRunsAndReportsWhereItEnded) {
   auto dir = std::filesystem::temp_directory_path() / ("bf_exe_" + std::to_string(::getpid()));
@@ -217,5 +241,83 @@ TEST(GameExecutable, AutoplayWithASeedRepeatsItsReport) {
   // Level-ups were spent through the status-point menu, as a player taps them.
   EXPECT_NE(a.out.find("\"pointsSpent\":"), std::string::npos) << a.out;
   EXPECT_EQ(a.out.find("\"pointsSpent\":0,"), std::string::npos) << a.out;
+  std::filesystem::remove_all(dir);
+}
+
+// The manual page (dist/linux/brambleflit.6) names exactly the options the game takes.
+TEST(Options, TheManualPageNamesEveryOptionAndNoOther) {
+  std::ifstream in(std::string(BF_SOURCE_DIR) + "/dist/linux/brambleflit.6");
+  ASSERT_TRUE(in);
+  std::stringstream page;
+  page << in.rdbuf();
+  const std::set<std::string> usage = OptionNames(UsageText());
+  EXPECT_GE(usage.size(), 20u);
+  EXPECT_EQ(OptionNames(page.str()), usage);
+}
+
+// Assets that are missing or of another version stop the game with one line naming the folder
+// and exit code 2, before any window or scene.
+TEST(GameExecutable, MissingOrForeignAssetsEndTheRunWithOneLine) {
+  auto dir = std::filesystem::temp_directory_path() / ("bf_assets_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "old");
+  std::ofstream(dir / "old" / "version") << "0.9.0\n";
+  for (const std::string folder : {(dir / "none").string(), (dir / "old").string()}) {
+    SCOPED_TRACE(folder);
+    for (const char* mode : {"--headless --frames 5", "--frames 1"}) {
+      Result r = RunGameStderr(std::string(mode) + " --assets " + folder + " --data-dir " + (dir / "data").string());
+      EXPECT_EQ(r.code, 2) << r.out;
+      EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+      EXPECT_NE(r.out.find(folder), std::string::npos) << r.out;
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The window remembers its size between runs in $XDG_CONFIG_HOME/brambleflit/window; a damaged
+// file is logged once, never stops the start and is written afresh; --window wins over it.
+TEST(GameExecutable, TheWindowRemembersItsSizeAndADamagedFileIsWrittenAfresh) {
+  if (!std::getenv("DISPLAY")) {
+    if (std::getenv("CI")) FAIL() << "no display for the window (CI runs the tests under xvfb-run)";
+    GTEST_SKIP() << "no display";
+  }
+  auto dir = std::filesystem::temp_directory_path() / ("bf_window_exe_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  // SDL's video drivers keep allocations for the life of the process that a sanitizer build's
+  // leak checker cannot tell from leaks (as in tests/sdl).
+  const std::string env = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=" + dir.string() + " ";
+  const std::string data = " --data-dir " + (dir / "data").string();
+  const auto file = dir / "brambleflit" / "window";
+  auto run = [&](const std::string& args) {
+    std::string cmd = env + std::string(BF_BINARY_DIR) + "/bin/brambleflit --frames 3" + args + data + " >/dev/null 2>&1";
+    return std::system(cmd.c_str());
+  };
+  auto read = [](const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  auto windowLines = [&] {
+    const std::string log = read(dir / "data" / "log.txt");
+    size_t n = 0;
+    for (size_t i = 0; (i = log.find("window settings:", i)) != std::string::npos; ++i) ++n;
+    return n;
+  };
+  ASSERT_EQ(run(" --window 360x640"), 0);
+  EXPECT_NE(read(file).find("size 360 640\n"), std::string::npos) << read(file);
+  // Remembered: the next start without --window opens at that size and leaves it so.
+  ASSERT_EQ(run(""), 0);
+  EXPECT_NE(read(file).find("size 360 640\n"), std::string::npos) << read(file);
+  // The command line wins.
+  ASSERT_EQ(run(" --window 450x800"), 0);
+  EXPECT_NE(read(file).find("size 450 800\n"), std::string::npos) << read(file);
+  EXPECT_EQ(windowLines(), 0u);
+  // Damaged: the game starts with its default size, says so once, and writes a good file.
+  std::ofstream(file, std::ios::binary) << "size 450\n\x01\x02garbage";
+  ASSERT_EQ(run(""), 0);
+  EXPECT_EQ(windowLines(), 1u);
+  EXPECT_NE(read(file).find("size 540 960\n"), std::string::npos) << read(file);
   std::filesystem::remove_all(dir);
 }

@@ -122,6 +122,8 @@ struct ShareBed {
 }  // namespace
 
 TEST_F(FlowTest, ShareFallsBackToThePostPageAndClearsItsMarker) {
+  GameSettings::Links().sharePost = "https://post.test/intent/tweet";
+  GameSettings::Links().shareLink = "https://get.test/g";
   Global::Instance().GetSystemSD().mTotalPlayTime = 3725;
   Global::Instance().SetEnglishFlg(true);
   device.shareResult = false;
@@ -143,8 +145,8 @@ TEST_F(FlowTest, ShareFallsBackToThePostPageAndClearsItsMarker) {
   EXPECT_NE(device.shares[0].text.find(" #Brambleflit "), std::string::npos);
   ASSERT_EQ(device.openedUrls.size(), 1u);
   const std::string& url = device.openedUrls[0];
-  EXPECT_EQ(url.rfind("https://", 0), 0u);
-  EXPECT_NE(url.find("/intent/tweet?text=%5BPlay%20time%5D"), std::string::npos) << url;
+  EXPECT_EQ(url.rfind("https://post.test/intent/tweet?text=%5BPlay%20time%5D", 0), 0u) << url;
+  EXPECT_NE(url.find("&url=https%3A%2F%2Fget.test%2Fg"), std::string::npos) << url;
   EXPECT_NE(url.find("&hashtags=Brambleflit"), std::string::npos) << url;
   EXPECT_EQ(bed.manager.mTweetWaitCount, 0.0f);
   EXPECT_EQ(engine.RoutineCount(), 0u);
@@ -169,6 +171,11 @@ TEST_F(FlowTest, JapaneseShareTextUsesItsOwnTags) {
   std::string t = MainSceneManager::BuildShareText(60, false);
   EXPECT_EQ(t.rfind("[暇時間]", 0), 0u);
   EXPECT_NE(t.find(" #ふわとこ "), std::string::npos);
+  GameSettings::Links().sharePost = "https://post.test/intent/tweet";
   std::string url = MainSceneManager::BuildPostIntentUrl(60, false);
+  EXPECT_FALSE(url.empty());
   EXPECT_EQ(url.find(' '), std::string::npos);
+  // A build without a post page has no fall-back address.
+  GameSettings::Links().sharePost.clear();
+  EXPECT_EQ(MainSceneManager::BuildPostIntentUrl(60, false), "");
 }

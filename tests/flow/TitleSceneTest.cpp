@@ -4,9 +4,12 @@
 // job choice, the language switch, the web links, the credits and the back key, texts in their
 // boxes in both languages, and pictures of the title.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "../menus/MenuSceneFixture.h"
 #include "data/GameSettings.h"
+#include "engine/Assets.h"
 #include "engine/Font.h"
 #include "data/JobId.h"
 #include "data/JobParamMaster.h"
@@ -362,27 +365,74 @@ TEST_F(Title, TheLanguageSwitchChangesEveryTextAndIsKeptInTheSystemRecord) {
   EXPECT_EQ(GlyphsOf(M().BF_HELP_LABEL), Glyphs("こ ﾍﾙﾌﾟ"));
 }
 
-TEST_F(Title, TheLinksOpenTheirPagesInTheBrowser) {
+// Help and privacy open the game's own page of the language in the browser: a file:// address
+// of the copy in the asset folder, whose page is in that language.
+TEST_F(Title, HelpAndPrivacyOpenTheGamesOwnPageOfTheLanguage) {
   Open();
   struct Case {
     bf::Node* TitleScene::*button;
     bool eng;
-    const char* url;
+    const char* page;
   };
   const Case cases[] = {
-      {&TitleScene::BTN_HELP, true, GameSettings::HELP_URL_ENG},
-      {&TitleScene::BTN_HELP, false, GameSettings::HELP_URL_JPN},
-      {&TitleScene::BTN_PRIVACYPOLICY, true, GameSettings::PRIVACY_POLICY_URL},
-      {&TitleScene::BTN_REVIEW, false, GameSettings::APP_URL},
+      {&TitleScene::BTN_HELP, true, "help.en.html"},
+      {&TitleScene::BTN_HELP, false, "help.ja.html"},
+      {&TitleScene::BTN_PRIVACYPOLICY, true, "privacy.en.html"},
+      {&TitleScene::BTN_PRIVACYPOLICY, false, "privacy.ja.html"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
     if (Global::Instance().IsEnglish() != c.eng) Tap(Scene().BTN_LANGUAGE);
     device.openedUrls.clear();
     audio.ClearEvents();
     Tap(Scene().*c.button);
-    ASSERT_EQ(device.openedUrls.size(), 1u) << c.url;
-    EXPECT_EQ(device.openedUrls[0], c.url);
+    ASSERT_EQ(device.openedUrls.size(), 1u);
+    const std::string& url = device.openedUrls[0];
+    const std::string want = std::filesystem::absolute(bf::AssetRoot() + "/pages/" + c.page).lexically_normal().string();
+    ASSERT_EQ(url, "file://" + want);
+    std::ifstream in(want);
+    ASSERT_TRUE(in) << "no page at " << want;
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find(std::string("<html lang=\"") + (c.eng ? "en" : "ja") + "\">"), std::string::npos);
     EXPECT_EQ(Played(SoundId::SE_OK), 1);
+  }
+}
+
+// The review button is there only when the build names a store page; without one the privacy
+// button takes the row alone.
+TEST_F(Title, TheReviewButtonOpensTheStorePageOnlyWhenTheBuildHasOne) {
+  Open();
+  EXPECT_FALSE(Shows(Scene().BTN_REVIEW));
+  EXPECT_EQ(Scene().BTN_PRIVACYPOLICY->position.x, 0);
+  TapAt(Scene().BTN_REVIEW->WorldPosition());
+  EXPECT_TRUE(device.openedUrls.empty());
+  GameSettings::Links().store = "https://store.test/brambleflit";
+  Open();
+  ASSERT_TRUE(Shows(Scene().BTN_REVIEW));
+  EXPECT_NE(Scene().BTN_PRIVACYPOLICY->position.x, 0);
+  Tap(Scene().BTN_REVIEW);
+  ASSERT_EQ(device.openedUrls.size(), 1u);
+  EXPECT_EQ(device.openedUrls[0], "https://store.test/brambleflit");
+  EXPECT_EQ(Played(SoundId::SE_OK), 1);
+}
+
+// Nothing the title or its credits show names an example address, in either language; nor does
+// any link the build is made with.
+TEST_F(Title, NoTextShownNamesAnExampleAddress) {
+  const GameLinks links = GameSettings::BuildLinks();
+  for (const std::string* l : {&links.store, &links.social, &links.developer, &links.shareLink, &links.sharePost,
+                               &links.creditSite})
+    EXPECT_FALSE(menutest::NamesExampleAddress(*l)) << *l;
+  Open();
+  for (bool eng : {true, false}) {
+    if (Global::Instance().IsEnglish() != eng) Tap(Scene().BTN_LANGUAGE);
+    Tap(Scene().BTN_CREDIT);
+    ASSERT_TRUE(Scene().mCreditBoard.IsOpenCreditBoard());
+    std::vector<std::string> texts;
+    menutest::ShownTexts(Scene().Root(), texts);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& t : texts) EXPECT_FALSE(menutest::NamesExampleAddress(t)) << t;
+    TapAt({0, 0});
   }
 }
 

@@ -78,6 +78,7 @@ TEST_F(FieldTest, HeroIsPlacedByTheWayHeCame) {
 }
 
 TEST_F(FieldTest, RecordPageAndReviewOpenOnlyAfterTheSecondAreasFirstBoss) {
+  GameSettings::Links().store = "https://store.test/brambleflit";  // a store build
   StartRun();
   bf::LogCapture cap;
   Player().mMaxFloor = 10;
@@ -97,6 +98,15 @@ TEST_F(FieldTest, RecordPageAndReviewOpenOnlyAfterTheSecondAreasFirstBoss) {
   World().EnterFloor(10, -1);
   World().EnterFloor(11, 1);
   EXPECT_FALSE(answered.Contains("OpenReviewBoard"));
+
+  // A build without a store page asks nothing and so shows no record page unasked either.
+  GameSettings::Links().store.clear();
+  Global::Instance().GetSystemSD().mReviewRequestFlg = false;
+  bf::LogCapture noStore;
+  World().EnterFloor(10, -1);
+  World().EnterFloor(11, 1);
+  EXPECT_FALSE(noStore.Contains("OpenReviewBoard"));
+  EXPECT_FALSE(noStore.Contains("OpenRecordDataHelp"));
 }
 
 TEST_F(FieldTest, ARunSavedAfterDeathResumesAtTheCampWithAFreshHero) {

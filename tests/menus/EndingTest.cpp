@@ -16,8 +16,16 @@ using menutest::MenuScene;
 
 namespace {
 
+// Addresses of a store build, which shows the review and social buttons.
+const char* const kStore = "https://store.test/brambleflit";
+const char* const kSocial = "https://social.test/@brambleflit";
+
 class Ending : public MenuScene {
  protected:
+  Ending() {
+    GameSettings::Links().store = kStore;
+    GameSettings::Links().social = kSocial;
+  }
   // A new knight's run in slot 0, changed by `edit` before the main scene loads it.
   void StartPrepared(const std::function<void(PlayerSaveData&)>& edit, bool english = true) {
     std::ostringstream out, err;
@@ -119,7 +127,7 @@ TEST_F(Ending, TheLastBossFallsTheEndingPlaysTheClearIsRecordedAndPlayGoesOnBelo
   EXPECT_EQ(Window().BTN_RETURN->scale.y, 0);
   const int okBefore = Played(SoundId::SE_OK);
   Tap(Window().BTN_REVIEW);
-  EXPECT_EQ(Opened(GameConst::APP_URL), 1);
+  EXPECT_EQ(Opened(kStore), 1);
   EXPECT_EQ(Played(SoundId::SE_OK), okBefore + 1);
 
   while (Window().GetStep() == EndingWindow::SCROLL) {
@@ -303,7 +311,7 @@ TEST_F(Ending, TheReviewQuestionComesOnB11FUntilItIsAnsweredYesOrNo) {
     Tap(a.button());
     EXPECT_FALSE(board.IsOpenReviewBoard());
     EXPECT_EQ(Played(a.sound), 1);
-    EXPECT_EQ(Opened(GameConst::APP_URL), a.storeOpened);
+    EXPECT_EQ(Opened(kStore), a.storeOpened);
     EXPECT_TRUE(Global::Instance().GetSystemSD().mReviewRequestFlg);
     // Answered: never again.
     Player().mMaxFloor = 10;
@@ -311,6 +319,36 @@ TEST_F(Ending, TheReviewQuestionComesOnB11FUntilItIsAnsweredYesOrNo) {
     world.EnterFloor(11, 1);
     EXPECT_FALSE(board.IsOpenReviewBoard());
   }
+}
+
+// A build that names no store and no social page (the default): the buttons that would open
+// them stay away, the store question is never asked, and no tap opens anything.
+TEST_F(Ending, WithoutStoreAndSocialPagesTheirButtonsAndTheQuestionStayAway) {
+  GameSettings::Links() = GameLinks{};
+  StartPrepared([](PlayerSaveData& p) {
+    p.mCurrentFloor = 10;
+    p.mMaxFloor = 10;
+    p.mPrevEnterDir = 1;
+  });
+  Menus().CloseMenu();
+  Scene().mWorld.EnterFloor(11, 1);
+  EXPECT_FALSE(Scene().mReviewBoard.IsOpenReviewBoard());
+  EXPECT_FALSE(Global::Instance().GetSystemSD().mReviewRequestFlg) << "not asked is not answered";
+  Window().OpenEndingWindow();
+  Step(125);
+  ASSERT_EQ(Window().GetStep(), EndingWindow::WAIT);
+  EXPECT_FALSE(Window().BTN_REVIEW->ActiveInHierarchy());
+  EXPECT_FALSE(Window().BTN_TWITTER->ActiveInHierarchy());
+  EXPECT_TRUE(Window().BTN_RETURN->ActiveInHierarchy());
+  audio.ClearEvents();
+  TapAt(Window().BTN_REVIEW->WorldPosition());
+  TapAt(Window().BTN_TWITTER->WorldPosition());
+  EXPECT_TRUE(device.openedUrls.empty());
+  EXPECT_EQ(Played(SoundId::SE_OK), 0);
+  std::vector<std::string> texts;
+  menutest::ShownTexts(Scene().Root(), texts);
+  for (const std::string& t : texts) EXPECT_FALSE(menutest::NamesExampleAddress(t)) << t;
+  Shot("ending_no_links");
 }
 
 // ---- Texts in their boxes, both languages ----------------------------------------------------

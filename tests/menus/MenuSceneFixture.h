@@ -54,6 +54,16 @@ inline std::vector<int32_t> GlyphsOf(const BitmapFont* font) {
   return out;
 }
 
+// Every text label shown under `root` (active all the way up), depth first.
+inline void ShownTexts(const bf::Node& root, std::vector<std::string>& out) {
+  if (!root.ActiveInHierarchy()) return;
+  if (root.text && !root.text->text.empty()) out.push_back(root.text->text);
+  for (const auto& child : root.Children()) ShownTexts(*child, out);
+}
+
+// A reserved example domain ("….example", RFC 2606) in a text, which a player must never see.
+inline bool NamesExampleAddress(const std::string& text) { return text.find(".example") != std::string::npos; }
+
 class MenuScene : public GameSandboxTest {
  protected:
   MenuScene() : GameSandboxTest("bf_menus") {}

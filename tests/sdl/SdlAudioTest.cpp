@@ -18,7 +18,7 @@ class SdlAudioTest : public ::testing::Test {
   void SetUp() override {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     mRoot = bf::AssetRoot();
-    bf::SetAssetRoot(BF_DEFAULT_ASSET_DIR);
+    bf::SetAssetRoot(bf::DefaultAssetRoot());
   }
   void TearDown() override {
     bf::SetAssetRoot(mRoot);

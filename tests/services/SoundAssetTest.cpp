@@ -110,7 +110,7 @@ class SoundAssetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     mRoot = bf::AssetRoot();
-    bf::SetAssetRoot(BF_DEFAULT_ASSET_DIR);
+    bf::SetAssetRoot(bf::DefaultAssetRoot());
   }
   void TearDown() override { bf::SetAssetRoot(mRoot); }
   std::string mRoot;

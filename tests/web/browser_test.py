@@ -16,6 +16,7 @@ Exit 0 when every case passed, 1 when one failed, 77 (skipped) when chromium can
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -33,6 +34,7 @@ SKIP = 77
 # The player's moves, in frames from the start (the headless script's times are frame / 60,
 # a hair early so that the step they fall in is the same): the new-game button, back, and the
 # new-game button again and the job board's OK, which starts a game and saves it.
+HELP = (0, -119)  # the title's HELP button, in the footer
 NEW_GAME = (0, 71)
 JOB_OK = (-36, -126)
 LOGO = (0, 120)
@@ -235,6 +237,18 @@ def case_desktop(args, url, frames, profile):
         if not d.run("return Module.bf.storageOk"):
             raise Failure("the first tab lost its storage")
         print("PASS second tab: it says so and keeps its hands off the saves")
+
+        # HELP opens the site's own help page by a relative address, and the site has it.
+        d.run("window.bfOpened = []; window.open = function (u) { window.bfOpened.push(u); return null; };")
+        stepped(d, lambda phase: touch(d, *viewport_point(HELP), phase))
+        opened = d.run("return window.bfOpened")
+        if len(opened) != 1 or not re.fullmatch(r"pages/help\.(en|ja)\.html", opened[0]):
+            raise Failure(f"the help button opened {opened}, not the site's own help page")
+        page = d.run_async("fetch(arguments[0]).then(r => r.text().then(t => arguments[1](r.status + ' ' + t)))",
+                           opened[0])
+        if not page.startswith("200 ") or "<html lang=" not in page:
+            raise Failure(f"the site does not serve {opened[0]}: {page[:80]!r}")
+        print(f"PASS help: the button opens {opened[0]}, which the site serves")
     finally:
         d.close()
 
