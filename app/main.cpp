@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
   }
   platform.Run(engine);
   FinishRun(engine);
+  ReleaseDataFolder();
   closeAudio();
   SDL_Quit();
   return 0;
