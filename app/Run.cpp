@@ -219,7 +219,13 @@ int RunHeadless(const Options& opt) {
       bf::HeadlessRunner runner(engine, &device);
       runner.SetScript(std::move(events));
       long frames = opt.frames ? *opt.frames : static_cast<long>((opt.seconds ? *opt.seconds : 10.0) * 60.0 + 0.5);
-      if (!opt.audioOut.empty()) audio.SetCapture(true);
+      // The run keeps no record of the calls on its sources, and the capture has its room from
+      // the start: the steady frames allocate nothing.
+      audio.SetRecordEvents(false);
+      if (!opt.audioOut.empty()) {
+        audio.SetCapture(true);
+        audio.ReserveCapture(frames * bf::HeadlessRunner::kFrameTime + 1.0);
+      }
       for (long i = 0; i < frames && !runner.QuitRequested(); ++i) {
         runner.Step();
         audio.Advance(bf::HeadlessRunner::kFrameTime);
