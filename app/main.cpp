@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform.Run(engine);
+  bf::Log::Format("sdl: %ld frames, %ld presented", platform.RunFrames(), platform.PresentedFrames());
   FinishRun(engine);
   ReleaseDataFolder();
   closeAudio();
