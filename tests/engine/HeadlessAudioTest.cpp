@@ -249,8 +249,8 @@ class HeadlessStreamTest : public ::testing::Test {
     mDir = std::filesystem::temp_directory_path() / ("bf_stream_" + std::to_string(::getpid()));
     std::filesystem::create_directories(mDir / "Sounds");
     bf::SetAssetRoot(mDir.string());
-    // A real piece of the game's music, the shortest one.
-    const auto source = std::filesystem::path(BF_DEFAULT_ASSET_DIR) / "Sounds" / "jingle_warning.ogg";
+    // A real piece of the game's music.
+    const auto source = std::filesystem::path(BF_DEFAULT_ASSET_DIR) / "Sounds" / "bgm_boss.ogg";
     std::filesystem::copy_file(source, mDir / "Sounds" / "tune.ogg");
     std::string why;
     ASSERT_TRUE(bf::DecodeOggFile((mDir / "Sounds" / "tune.ogg").string(), mChannels, mRate, mWhole, &why)) << why;

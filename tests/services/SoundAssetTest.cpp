@@ -102,9 +102,9 @@ TEST_F(SoundAssetTest, EverySoundHasItsOwnAudibleCleanClip) {
     const auto id = static_cast<SoundId::ID>(i);
     const std::string path = SoundId::GetResourcePath(id);
     ASSERT_FALSE(path.empty()) << i;
-    // Effects ship as WAV files; music and jingles compressed (Ogg Vorbis), measured as decoded.
+    // Effects and jingles ship as WAV files; music compressed (Ogg Vorbis), measured as decoded.
     const std::string file = bf::FindSoundFile(path);
-    const bool compressed = KindOf(id) != Kind::EFFECT;
+    const bool compressed = KindOf(id) == Kind::MUSIC;
     EXPECT_EQ(bf::IsOggFile(file), compressed) << file;
     if (compressed) EXPECT_FALSE(std::filesystem::exists(bf::AssetPath(path, ".wav"))) << path << " ships twice";
     bf::AudioClip clip;
@@ -235,7 +235,7 @@ TEST(CompressedMusic, EachPieceDecodesCloseToItsRendering) {
   int compared = 0;
   for (int i = 1; i < SoundId::NUM; ++i) {
     const auto id = static_cast<SoundId::ID>(i);
-    if (KindOf(id) == Kind::EFFECT) continue;
+    if (KindOf(id) != Kind::MUSIC) continue;
     const std::string path = SoundId::GetResourcePath(id);
     const std::string name = path.substr(path.rfind('/') + 1);
     bf::AudioClip wav, ogg;
