@@ -26,6 +26,9 @@
 #include "engine/ShadowFileSystem.h"
 #include "presentation/NoticeBanner.h"
 #include "save/Global.h"
+#include "save/PlayerSaveData.h"
+#include "save/SaveFile.h"
+#include "save/SystemSaveData.h"
 #include "services/AudioManager.h"
 
 namespace {
@@ -62,7 +65,9 @@ Running Start(const std::vector<std::string>& args) {
   if (pid == 0) {
     ::freopen("/dev/null", "w", stdout);
     ::freopen("/dev/null", "w", stderr);
+    // A window needs no display: SDL's dummy video driver runs the frames in real time.
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::vector<char*> argv{const_cast<char*>(kGame.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -107,83 +112,139 @@ std::map<std::string, std::string> SaveFiles(const fs::path& dir) {
   return files;
 }
 
-// Long enough to be still playing while a second copy starts and ends (the autoplay plays
-// hundreds of game minutes a second).
-const std::vector<std::string> kHolderArgs = {"--headless", "--new-game", "KNIGHT", "--slot", "1",
-                                              "--autoplay", "3000", "--seed", "7"};
+// Whether the process holds a flock (the kernel lists every lock with its holder).
+bool HoldsAFlock(pid_t pid) {
+  std::ifstream locks("/proc/locks");
+  const std::string holder = " " + std::to_string(pid) + " ";
+  for (std::string line; std::getline(locks, line);)
+    if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos) return true;
+  return false;
+}
 
-// The holder's new game is on the disk (it took the lock before): it holds the folder.
-bool StartedItsGame(const fs::path& dir) {
-  for (int i = 0; i < 1000; ++i) {
-    if (fs::exists(dir / "brambleflit_1_player.bytes")) return true;
+bool WaitForTheLock(const Running& r) {
+  for (int i = 0; i < 3000 && r.Alive(); ++i) {
+    if (HoldsAFlock(r.pid)) return true;
     ::usleep(10000);
   }
   return false;
 }
+
+// Ends a copy the test started, whatever the test's outcome.
+struct KillAtEnd {
+  Running& r;
+  ~KillAtEnd() {
+    if (r.Alive()) {
+      ::kill(r.pid, SIGKILL);
+      r.Wait();
+    }
+  }
+};
 
 std::vector<std::string> WithDir(std::vector<std::string> args, const fs::path& dir) {
   args.insert(args.end(), {"--data-dir", dir.string()});
   return args;
 }
 
-TEST(FolderLock, ASecondCopySavesNothingAndTheFirstLosesNothing) {
+// A number in a JSON report ("key":N), or -1.
+long JsonNumber(const std::string& json, const std::string& key) {
+  const size_t at = json.find("\"" + key + "\":");
+  return at == std::string::npos ? -1 : std::atol(json.c_str() + at + key.size() + 3);
+}
+
+// While a copy holds the folder, others start on it (the same slot with another job, the
+// automatic player, the printing of a save): they save nothing, and say so. The folder is the
+// same byte for byte before and after them. The holder is then killed: its lock goes with it,
+// and the next start saves again.
+TEST(FolderLock, CopiesOnAHeldFolderSaveNothingAndAKilledHolderBlocksNothing) {
   if (!fs::exists(kGame)) GTEST_SKIP() << "no game binary at " << kGame;
-  // What the first copy leaves when it runs alone.
-  const fs::path alone = FreshDir("alone");
-  Running reference = Start(WithDir(kHolderArgs, alone));
-  const int refStatus = reference.Wait();
-  ASSERT_TRUE(WIFEXITED(refStatus) && WEXITSTATUS(refStatus) == 0);
-  const auto expected = SaveFiles(alone);
-  ASSERT_TRUE(expected.count("brambleflit_1_player.bytes")) << "the run saved no player file";
+  const fs::path dir = FreshDir("held");
+  const fs::path err = FreshDir("held_err");
+  ASSERT_EQ(RunToEnd("--headless --new-game KNIGHT --slot 1 --frames 60 --data-dir " + dir.string(), err / "a").code, 0);
+  const auto before = SaveFiles(dir);
+  ASSERT_TRUE(before.count("brambleflit_1_player.bytes"));
 
-  const fs::path dir = FreshDir("shared");
-  Running first = Start(WithDir(kHolderArgs, dir));
-  ASSERT_TRUE(StartedItsGame(dir));
+  // The holder: the game in its window (frames in real time) on the title, which saves
+  // nothing, until it is killed.
+  Running holder = Start(WithDir({"--frames", "36000"}, dir));
+  KillAtEnd killer{holder};
+  ASSERT_TRUE(WaitForTheLock(holder)) << "the game does not lock its data folder";
 
-  // The same slot again, with another job: saving would replace the first copy's run.
-  const Finished second =
-      RunToEnd("--headless --new-game 3 --slot 1 --frames 120 --data-dir " + dir.string(), dir / "second.err");
+  const Finished second = RunToEnd("--headless --new-game 3 --slot 1 --frames 120 --data-dir " + dir.string(), err / "b");
   EXPECT_EQ(second.code, 0) << second.err;
   EXPECT_NE(second.out.find("\"saving\":false"), std::string::npos) << second.out;
   EXPECT_NE(second.err.find("another copy of the game is running"), std::string::npos) << second.err;
-  // The automatic player and the monkey say it too.
-  const Finished third = RunToEnd("--headless --continue 1 --autoplay 5 --seed 3 --data-dir " + dir.string(), dir / "third.err");
+  const Finished third = RunToEnd("--headless --continue 1 --autoplay 5 --seed 3 --data-dir " + dir.string(), err / "c");
   EXPECT_NE(third.out.find(",\"saving\":false}"), std::string::npos) << third.out;
-
   // Reading a save needs no lock.
-  const Finished dump = RunToEnd("--dump-save " + (dir / "brambleflit_1_player.bytes").string(), dir / "dump.err");
+  const Finished dump = RunToEnd("--dump-save " + (dir / "brambleflit_1_player.bytes").string(), err / "d");
   EXPECT_EQ(dump.code, 0) << dump.err;
-  EXPECT_NE(dump.out.find("mJobId"), std::string::npos) << dump.out;
+  EXPECT_NE(dump.out.find("\"mJobId\": 1,"), std::string::npos) << dump.out;
+  EXPECT_TRUE(SaveFiles(dir) == before) << "a copy that cannot save changed the saves";
 
-  ASSERT_TRUE(first.Alive()) << "the first copy ended before the others ran: the test proves nothing";
-  const int status = first.Wait();
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  const auto got = SaveFiles(dir);
-  EXPECT_EQ(got.size(), expected.size());
-  for (const auto& [name, bytes] : expected) {
-    ASSERT_TRUE(got.count(name)) << name << " is missing";
-    EXPECT_TRUE(got.at(name) == bytes) << name << " differs from the first copy's own saves";
-  }
-  fs::remove_all(alone);
-  fs::remove_all(dir);
-}
-
-TEST(FolderLock, AKilledHolderDoesNotBlockTheNextStart) {
-  if (!fs::exists(kGame)) GTEST_SKIP() << "no game binary at " << kGame;
-  const fs::path dir = FreshDir("killed");
-  Running holder = Start(WithDir(kHolderArgs, dir));
-  ASSERT_TRUE(StartedItsGame(dir));
   ASSERT_TRUE(holder.Alive());
   ::kill(holder.pid, SIGKILL);
   holder.Wait();
   ASSERT_TRUE(fs::exists(dir / "brambleflit.lock")) << "the lock file is expected to stay behind";
-
-  const Finished next = RunToEnd("--headless --new-game 3 --slot 2 --frames 60 --data-dir " + dir.string(), dir / "next.err");
+  const Finished next = RunToEnd("--headless --new-game 3 --slot 2 --frames 60 --data-dir " + dir.string(), err / "e");
   EXPECT_EQ(next.code, 0) << next.err;
   EXPECT_EQ(next.out.find("\"saving\""), std::string::npos) << next.out;
   EXPECT_EQ(next.err.find("another copy"), std::string::npos) << next.err;
-  EXPECT_TRUE(fs::exists(dir / "brambleflit_2_player.bytes")) << "the next start did not save";
+  EXPECT_TRUE(fs::exists(dir / "brambleflit_2_player.bytes")) << "the start after a killed holder did not save";
   fs::remove_all(dir);
+  fs::remove_all(err);
+}
+
+// Two runs of one slot side by side: the first plays (and saves at every return to the camp)
+// while the second starts a new game in the same slot. The first one's progress is all on the
+// disk at its end, and no save of it was abandoned.
+TEST(FolderLock, TheFirstCopyLosesNothingToASecondOne) {
+  if (!fs::exists(kGame)) GTEST_SKIP() << "no game binary at " << kGame;
+  // Long enough to be still playing while the second copy runs (the sanitizer build plays
+  // many times slower).
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string minutes = "300";
+#else
+  const std::string minutes = "3000";
+#endif
+  const fs::path dir = FreshDir("shared");
+  const fs::path err = FreshDir("shared_err");
+  const std::string report = (err / "first.json").string();
+  const std::string cmd = "exec " + kGame + " --headless --new-game KNIGHT --slot 1 --autoplay " + minutes +
+                          " --seed 7 --data-dir " + dir.string() + " >" + report + " 2>/dev/null";
+  Running first{::fork()};
+  if (first.pid == 0) {
+    ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  KillAtEnd killer{first};
+  for (int i = 0; i < 3000 && !fs::exists(dir / "brambleflit_1_player.bytes"); ++i) ::usleep(10000);
+  const Finished second = RunToEnd("--headless --new-game 3 --slot 1 --frames 120 --data-dir " + dir.string(), err / "b");
+  EXPECT_NE(second.out.find("\"saving\":false"), std::string::npos) << second.out;
+  ASSERT_TRUE(first.Alive()) << "the first copy ended before the second ran: the test proves nothing";
+  const int status = first.Wait();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  std::ifstream in(report);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string json = ss.str();
+  PlayerSaveData player;
+  ASSERT_TRUE(SaveFile::LoadWithBackup((dir / "brambleflit_1_player.bytes").string(),
+                                       (dir / "brambleflit_1_player_bk.bytes").string(), player));
+  SystemSaveData system;
+  ASSERT_TRUE(SaveFile::LoadWithBackup((dir / "brambleflit__system.bytes").string(),
+                                       (dir / "brambleflit__system_bk.bytes").string(), system));
+  EXPECT_GT(JsonNumber(json, "deepestFloor"), 1) << json;
+  EXPECT_EQ(player.mMaxFloor, JsonNumber(json, "deepestFloor")) << json;
+  EXPECT_GT(JsonNumber(json, "kingsCoin"), 0) << json;
+  EXPECT_EQ(system.GetKingsCoin(), JsonNumber(json, "kingsCoin")) << json;
+  std::ifstream log(dir / "log.txt");
+  std::stringstream logText;
+  logText << log.rdbuf();
+  EXPECT_EQ(logText.str().find("abandoned"), std::string::npos) << "a save was abandoned";
+  EXPECT_EQ(logText.str().find("cannot rename"), std::string::npos);
+  fs::remove_all(dir);
+  fs::remove_all(err);
 }
 
 // The shadow keeps a folder's changes in memory: the game reads back what it wrote, the disk
