@@ -31,7 +31,7 @@ const char* UsageText() {
          "  --headless         run without a window (for tests and scripted runs)\n"
          "  --seconds S        headless: run S seconds of game time (default 10)\n"
          "  --frames N         run N frames (headless: at 60 frames a second; with the window:\n"
-         "                     close it after N presented frames)\n"
+         "                     close it after N frames)\n"
          "  --script FILE      headless: timed input, one event a line:\n"
          "                     <seconds> tap|down|move|up X Y, key back|left|right|up|down|confirm|tab,\n"
          "                     pause, resume, screenshot PATH [SCALE], text WORDS, quit\n"
@@ -194,7 +194,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       return false;
     }
   }
-  // --frames also goes with the window, which then closes after that many presented frames.
+  // --frames also goes with the window, which then closes after that many frames.
   if (!o.headless && (o.seconds || !o.script.empty() || !o.audioOut.empty())) {
     error = "--seconds, --script and --audio-out need --headless";
     return false;

@@ -8,12 +8,15 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/FileSystem.h"
+#include "engine/FolderLock.h"
+#include "engine/ShadowFileSystem.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "flow/GameScenes.h"
 #include "flow/JobSelectScene.h"
 #include "flow/PreTitleSceneManager.h"
+#include "presentation/NoticeBanner.h"
 #include "save/Global.h"
 #include "data/GameConst.h"
 #include "data/JobId.h"
@@ -29,7 +32,39 @@
 #include <cctype>
 #include <cstdlib>
 
+namespace {
+constexpr const char* kLockFileName = "brambleflit.lock";
+
+// A JSON report of a run that could not save says so as its last member.
+std::string WithSaving(std::string json) {
+  if (!SavingToDisk() && !json.empty() && json.back() == '}') json.insert(json.size() - 1, ",\"saving\":false");
+  return json;
+}
+
+// The data folder's lock, and the file service that keeps the saves in memory when another
+// copy holds it.
+bf::FolderLock gFolderLock;
+std::unique_ptr<bf::ShadowFileSystem> gShadow;
+}  // namespace
+
+bool SavingToDisk() { return !gShadow; }
+
+void ReleaseDataFolder() {
+  if (gShadow) {
+    bf::FileSystem::Set(nullptr);
+    gShadow.reset();
+  }
+  gFolderLock.Release();
+}
+
+std::string NotSavingNotice(bool english) {
+  return english ? "The game is already running in another window on this data folder. This one does not save, so the "
+                   "other one's progress is safe."
+                 : "ゲームはほかのウィンドウで同じデータフォルダを使って動いています。こちらでは保存しないので、あちらの進行は守られます。";
+}
+
 bool PrepareRun(const Options& opt, bf::Device& device) {
+  ReleaseDataFolder();
   std::string folder = opt.dataDir.empty() ? bf::DefaultDataFolder() : opt.dataDir;
   if (!bf::FileSystem::Get().MakeDirs(folder)) {
     std::fprintf(stderr, "brambleflit: cannot use the data folder %s\n", folder.c_str());
@@ -41,6 +76,17 @@ bool PrepareRun(const Options& opt, bf::Device& device) {
   bf::Log::OpenFile(folder + "/log.txt");
   if (!opt.assets.empty()) bf::SetAssetRoot(opt.assets);
   bf::Log::Line(std::string("brambleflit ") + GameConst::VERSION_NAME + ": data folder " + folder + ", assets " + bf::AssetRoot());
+  // One writer per folder: two copies saving one slot side by side would each rotate the
+  // other's files away. A second copy plays on with its saves kept in memory.
+  if (gFolderLock.Acquire(folder + "/" + kLockFileName) == bf::FolderLock::State::BUSY) {
+    gShadow = std::make_unique<bf::ShadowFileSystem>(bf::FileSystem::Get(), folder);
+    bf::FileSystem::Set(gShadow.get());
+    bf::Log::Line("lock: another copy of the game is running on " + folder + "; this one plays without saving");
+    std::fprintf(stderr,
+                 "brambleflit: another copy of the game is running on the data folder %s; this one plays without "
+                 "saving\n",
+                 folder.c_str());
+  }
   return true;
 }
 
@@ -87,6 +133,8 @@ bool StartGame(const Options& opt, bf::Engine& engine) {
   } else {
     engine.LoadScene(kFirstSceneName);
   }
+  // As the browser's second tab does: the player learns at once that this copy keeps nothing.
+  if (!SavingToDisk()) NoticeBanner::Show(engine, NotSavingNotice(Global::Instance().IsEnglish()));
   return true;
 }
 
@@ -175,7 +223,13 @@ int RunHeadless(const Options& opt) {
       bf::HeadlessRunner runner(engine, &device);
       runner.SetScript(std::move(events));
       long frames = opt.frames ? *opt.frames : static_cast<long>((opt.seconds ? *opt.seconds : 10.0) * 60.0 + 0.5);
-      if (!opt.audioOut.empty()) audio.SetCapture(true);
+      // The run keeps no record of the calls on its sources, and the capture has its room from
+      // the start: the steady frames allocate nothing.
+      audio.SetRecordEvents(false);
+      if (!opt.audioOut.empty()) {
+        audio.SetCapture(true);
+        audio.ReserveCapture(frames * bf::HeadlessRunner::kFrameTime + 1.0);
+      }
       for (long i = 0; i < frames && !runner.QuitRequested(); ++i) {
         runner.Step();
         audio.Advance(bf::HeadlessRunner::kFrameTime);
@@ -186,7 +240,9 @@ int RunHeadless(const Options& opt) {
       line << "{\"scene\":\"" << JsonEscape(engine.CurrentSceneName()) << "\"";
       std::string extra = DescribeGameState(engine);
       if (!extra.empty()) line << "," << extra;
-      line << ",\"frames\":" << runner.Frames() << ",\"seconds\":" << runner.Now() << "}";
+      line << ",\"frames\":" << runner.Frames() << ",\"seconds\":" << runner.Now();
+      if (!SavingToDisk()) line << ",\"saving\":false";
+      line << "}";
       std::cout << line.str() << std::endl;
     } else {
       status = 1;
@@ -195,6 +251,7 @@ int RunHeadless(const Options& opt) {
   bf::AudioDevice::Set(nullptr);
   bf::Device::Set(nullptr);
   RandomManager::Instance().SetClock(nullptr);
+  ReleaseDataFolder();
   bf::Log::CloseFile();
   return status;
 }
@@ -215,7 +272,7 @@ int RunAutoplay(bf::Engine& engine, bf::FakeDevice& device, double minutes) {
   }
   const AutoPlayer::Report& report = player.Finish();
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << player.ToJson(wall) << std::endl;
+  std::cout << WithSaving(player.ToJson(wall)) << std::endl;
   bf::Log::Line("autoplay: " + player.ToJson(wall));
   if (!report.stuck) return 0;
   // A game that stopped moving must not pass for one that was played.
@@ -230,7 +287,7 @@ int RunMonkey(bf::Engine& engine, bf::FakeDevice& device, double minutes, long s
   Monkey monkey(engine, runner, static_cast<uint32_t>(seed));
   const Monkey::Report& report = monkey.Run(minutes);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << monkey.ToJson(wall) << std::endl;
+  std::cout << WithSaving(monkey.ToJson(wall)) << std::endl;
   bf::Log::Line("monkey: " + monkey.ToJson(wall));
   if (!report.stuck) return 0;
   std::fprintf(stderr, "brambleflit: monkey stuck in %s at %.2f s of game time (seed %ld)\n",

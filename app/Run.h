@@ -6,8 +6,16 @@
 #include "engine/Device.h"
 #include "engine/Engine.h"
 
-// Data folder (created), log file, language and asset folder; installs `device`.
+// Data folder (created), log file, language and asset folder; installs `device`. Takes the
+// data folder's lock: when another copy of the game holds it, this one plays without saving
+// (its saves stay in memory, the folder is left as it is) and says so on stderr.
 bool PrepareRun(const Options& opt, bf::Device& device);
+// False when another copy of the game had the data folder: this run saves nothing to the disk.
+bool SavingToDisk();
+// Lets go of the data folder's lock and of the in-memory saves of a run that could not save.
+void ReleaseDataFolder();
+// The line a copy that cannot save shows to the player, in the game's language.
+std::string NotSavingNotice(bool english);
 // A job by English name ("KNIGHT", case and blanks ignored) or number; 0 when there is none.
 int JobFromName(const std::string& job);
 // Registers the scenes, prepares a new or continued run when asked, and loads the first scene.

@@ -109,8 +109,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform.Run(engine);
+  bf::Log::Format("sdl: %ld frames, %ld presented", platform.RunFrames(), platform.PresentedFrames());
   FinishRun(engine);
   bf::SaveWindowPlacement(windowFile, platform.Placement());
+  ReleaseDataFolder();
   closeAudio();
   SDL_Quit();
   return 0;

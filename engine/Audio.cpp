@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "engine/Assets.h"
+#include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/OggStream.h"
 
 namespace bf {
 namespace {
@@ -174,6 +176,16 @@ bool LoadWavFile(const std::string& filePath, AudioClip& out, std::string* error
   return DecodeWav(ss.str(), out, error);
 }
 
+bool IsOggFile(const std::string& filePath) {
+  return filePath.size() >= 4 && filePath.compare(filePath.size() - 4, 4, ".ogg") == 0;
+}
+
+std::string FindSoundFile(const std::string& resourcePath) {
+  std::string ogg = AssetPath(resourcePath, ".ogg");
+  if (FileSystem::Get().Exists(ogg)) return ogg;
+  return AssetPath(resourcePath, ".wav");
+}
+
 std::shared_ptr<const AudioClip> ClipCache::Load(const std::string& resourcePath) {
   auto found = mClips.find(resourcePath);
   if (found != mClips.end()) return found->second;
@@ -182,10 +194,11 @@ std::shared_ptr<const AudioClip> ClipCache::Load(const std::string& resourcePath
   if (resourcePath.empty()) {
     Log::Line("audio: no clip for an empty resource path");
   } else {
-    const std::string file = AssetPath(resourcePath, ".wav");
+    const std::string file = FindSoundFile(resourcePath);
     auto decoded = std::make_shared<AudioClip>();
     std::string why;
-    if (LoadWavFile(file, *decoded, &why)) {
+    if (IsOggFile(file) ? DecodeOggFile(file, decoded->channels, decoded->sampleRate, decoded->samples, &why)
+                        : LoadWavFile(file, *decoded, &why)) {
       clip = decoded;
     } else {
       Log::Format("audio: clip %s not loaded (%s: %s); it stays silent", resourcePath.c_str(), file.c_str(),

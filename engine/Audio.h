@@ -1,8 +1,9 @@
 #pragma once
-// Audio: playback sources created by an audio device, one source per clip. A clip is a WAV file
-// found by resource path ("Sounds/se_coin" -> <asset root>/Sounds/se_coin.wav), loaded the first
-// time it is asked for and kept for the run. A clip that is missing or unreadable logs one line
-// and its sources play nothing.
+// Audio: playback sources created by an audio device, one source per clip. A clip is a file
+// found by resource path ("Sounds/se_coin" -> <asset root>/Sounds/se_coin.wav): a WAV file is
+// loaded the first time it is asked for and kept for the run; an Ogg Vorbis file (the music) is
+// streamed, read a little at a time while it plays. A clip that is missing or unreadable logs
+// one line and its sources play nothing.
 //
 // The back end installs its device with AudioDevice::Set; until then every source is silent.
 #include <cstdint>
@@ -70,6 +71,12 @@ class AudioDevice {
   // A new source for the clip at resourcePath (never null; a missing clip gives a source that
   // plays nothing).
   virtual std::unique_ptr<AudioSource> CreateSource(const std::string& resourcePath) = 0;
+  // A source for music: one piece at a time plays through such sources (starting one ends the
+  // one before), so a back end may stream it through a channel of its own. By default a source
+  // like any other.
+  virtual std::unique_ptr<AudioSource> CreateMusicSource(const std::string& resourcePath) {
+    return CreateSource(resourcePath);
+  }
 
   // The installed device; a silent one until a back end installs its own.
   static AudioDevice& Get();
@@ -104,5 +111,10 @@ void MixClip(const AudioClip& clip, double& pos, bool loop, float gain, int outR
 
 // Reads and decodes the WAV file at a file-system path; false and *error when that fails.
 bool LoadWavFile(const std::string& filePath, AudioClip& out, std::string* error);
+
+// The file of a clip: "<asset root>/<resourcePath>.ogg" when there is one (music ships as Ogg
+// Vorbis, played as a stream), else the ".wav" (effects, and any clip baked as a WAV).
+std::string FindSoundFile(const std::string& resourcePath);
+bool IsOggFile(const std::string& filePath);
 
 }  // namespace bf

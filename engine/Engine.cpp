@@ -352,6 +352,10 @@ void Engine::Frame(float deltaTime) {
   }
   if (mRoutines.size() > n) keep.insert(keep.end(), mRoutines.begin() + n, mRoutines.end());
   mRoutines = std::move(keep);
+  for (size_t i = 0; i < mPersistentRoutines.size();) {
+    if (mPersistentRoutines[i]()) ++i;
+    else mPersistentRoutines.erase(mPersistentRoutines.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   // A field whose window closed gives up the keyboard.
   DropFocusOfHiddenField();
   // This frame has seen every key as it is now.

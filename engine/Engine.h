@@ -148,6 +148,9 @@ class Engine {
   // Routines belong to the current scene and end with it.
   void StartRoutine(std::function<bool()> step) { mRoutines.push_back(std::move(step)); }
   size_t RoutineCount() const { return mRoutines.size(); }
+  // A routine that lives across scene loads (for the persistent objects), run after the
+  // scene's routines until it returns false.
+  void StartPersistentRoutine(std::function<bool()> step) { mPersistentRoutines.push_back(std::move(step)); }
 
  private:
   struct Capture { std::string path; int scale; };
@@ -200,6 +203,7 @@ class Engine {
   float mDelta = 0;
   std::vector<Capture> mCaptures;
   std::vector<std::function<bool()>> mRoutines;
+  std::vector<std::function<bool()>> mPersistentRoutines;
   std::set<std::string> mUnknownScenesLogged;
 };
 

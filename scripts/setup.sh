@@ -6,7 +6,7 @@ PKGS=(
   libsdl2-dev libsdl2-mixer-dev libstb-dev libfreetype-dev zlib1g-dev fonts-misaki libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
-  xvfb xauth
+  xvfb xauth vorbis-tools
   emscripten chromium chromium-driver lame brotli python3
   dpkg-dev file lintian desktop-file-utils appstream
 )

@@ -24,7 +24,8 @@ cmake --build "$host_dir" --target bf_assets webicon
 # Debian's emscripten finds its JavaScript tools through NODE_PATH; it needs no network.
 export NODE_PATH=/usr/share/nodejs
 out=build-web
-emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBF_WEB_ASSETS="$PWD/$host_dir/bin/assets" >/dev/null
+emcmake cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBF_WEB_ASSETS="$PWD/$host_dir/bin/assets" \
+  -DBF_WEB_MUSIC_WAVS="$PWD/$host_dir/music-wav" >/dev/null
 cmake --build "$out"
 site=$out/site
 for size in 192 512; do

@@ -48,7 +48,10 @@ bf::AudioSource* AudioManager::Add(std::map<SoundId::ID, bf::AudioSource*>& dict
       bf::Log::Format("audio: sound id %d has no clip; nothing plays", static_cast<int>(id));
     return nullptr;
   }
-  std::unique_ptr<bf::AudioSource> source = bf::AudioDevice::Get().CreateSource(path);
+  // The music plays one piece at a time: the device may stream it.
+  bf::AudioDevice& device = bf::AudioDevice::Get();
+  std::unique_ptr<bf::AudioSource> source =
+      &dict == &mBgmDictionary ? device.CreateMusicSource(path) : device.CreateSource(path);
   if (!source) return nullptr;  // a device that could not make one; try again next time
   source->SetVolume(volume);
   bf::AudioSource* raw = source.get();

@@ -1,6 +1,6 @@
 #pragma once
-// An audio device that needs no sound card. It loads and decodes the same WAV clips as the real
-// back end, records every call made on its sources (for tests), and mixes what plays into a
+// An audio device that needs no sound card. It plays the same clips as the real back end (WAV
+// files decoded once, Ogg Vorbis music streamed block by block while it is mixed), records every call made on its sources (for tests), and mixes what plays into a
 // stereo 16-bit stream when it is advanced, so a scripted run's sound can be written to a WAV
 // file and listened to. Time only moves when Advance is called (the headless loop calls it once
 // per fixed step); a play that is never advanced keeps "playing".
@@ -47,6 +47,11 @@ class HeadlessAudioDevice : public AudioDevice {
   int SampleRate() const;
   // While on, every mixed frame is kept (interleaved stereo).
   void SetCapture(bool on);
+  // Makes room for `seconds` of capture at once, so mixing them allocates nothing.
+  void ReserveCapture(double seconds);
+  // Whether calls on sources are kept as events (on by default, for tests; a long run turns it
+  // off so that sounds played allocate nothing).
+  void SetRecordEvents(bool on);
   const std::vector<int16_t>& Captured() const;
   void ClearCapture();
   // Writes the captured stream as a stereo 16-bit WAV file; false (and one log line) on failure.

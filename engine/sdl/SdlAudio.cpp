@@ -17,6 +17,7 @@
 namespace bf {
 
 class SdlSource;
+class SdlMusicSource;
 
 namespace {
 constexpr int kStopFadeMs = 12;
@@ -38,6 +39,14 @@ struct MixerApi {
   int (*Playing)(int) = nullptr;
   void (*Resume)(int) = nullptr;
   int (*Volume)(int, int) = nullptr;
+  Mix_Music* (*LoadMUS)(const char*) = nullptr;
+  void (*FreeMusic)(Mix_Music*) = nullptr;
+  int (*PlayMusic)(Mix_Music*, int) = nullptr;
+  int (*HaltMusic)() = nullptr;
+  int (*VolumeMusic)(int) = nullptr;
+  int (*PlayingMusic)() = nullptr;
+  void (*PauseMusic)() = nullptr;
+  void (*ResumeMusic)() = nullptr;
 };
 MixerApi gMix;
 
@@ -70,6 +79,14 @@ std::string LoadMixer() {
   get(api.Playing, "Mix_Playing");
   get(api.Resume, "Mix_Resume");
   get(api.Volume, "Mix_Volume");
+  get(api.LoadMUS, "Mix_LoadMUS");
+  get(api.FreeMusic, "Mix_FreeMusic");
+  get(api.PlayMusic, "Mix_PlayMusic");
+  get(api.HaltMusic, "Mix_HaltMusic");
+  get(api.VolumeMusic, "Mix_VolumeMusic");
+  get(api.PlayingMusic, "Mix_PlayingMusic");
+  get(api.PauseMusic, "Mix_PauseMusic");
+  get(api.ResumeMusic, "Mix_ResumeMusic");
   if (!missing.empty()) {
     SDL_UnloadObject(lib);
     return "SDL2_mixer has no " + missing;
@@ -96,6 +113,10 @@ struct SdlAudioDevice::Shared {
   std::vector<uint64_t> started;             // when (in plays counted) each channel's play began
   std::vector<bool> looping;                 // whether each channel's play repeats
   uint64_t plays = 0;
+  // The music channel: SDL_mixer streams one piece at a time from its file (its decoder runs in
+  // the mixing callback), and which music source started it.
+  std::map<std::string, Mix_Music*> musics;  // null for a piece that failed to open
+  const SdlMusicSource* musicOwner = nullptr;
 
   ~Shared() { Ready(); }
 
@@ -147,7 +168,7 @@ struct SdlAudioDevice::Shared {
     if (resourcePath.empty()) {
       Log::Line("audio: no clip for an empty resource path");
     } else {
-      const std::string file = AssetPath(resourcePath, ".wav");
+      const std::string file = FindSoundFile(resourcePath);
       chunk = gMix.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
       if (!chunk)
         Log::Format("audio: clip %s not loaded (%s: %s); it stays silent", resourcePath.c_str(), file.c_str(),
@@ -155,6 +176,24 @@ struct SdlAudioDevice::Shared {
     }
     chunks.emplace(resourcePath, chunk);
     return chunk;
+  }
+
+  // Opens a piece of music for streaming (reads its headers only), kept for the run.
+  Mix_Music* LoadMusic(const std::string& resourcePath) {
+    auto found = musics.find(resourcePath);
+    if (found != musics.end()) return found->second;
+    Mix_Music* music = nullptr;
+    if (resourcePath.empty()) {
+      Log::Line("audio: no clip for an empty resource path");
+    } else {
+      const std::string file = FindSoundFile(resourcePath);
+      music = gMix.LoadMUS(file.c_str());
+      if (!music)
+        Log::Format("audio: clip %s not loaded (%s: %s); it stays silent", resourcePath.c_str(), file.c_str(),
+                    Mix_GetError());
+    }
+    musics.emplace(resourcePath, music);
+    return music;
   }
 
   // A channel for a new play: a free one, else the oldest play that does not repeat (so a burst
@@ -255,6 +294,61 @@ class SdlSource : public AudioSource {
   uint64_t mGeneration = 0;  // the open mChunk was read under; 0: none yet
 };
 
+// Music: played on SDL_mixer's music channel, streamed from its file as it sounds, so starting
+// a piece reads no more than its headers. One piece sounds at a time; a new one ends the one
+// before, whichever source started it.
+class SdlMusicSource : public AudioSource {
+ public:
+  SdlMusicSource(const std::string& path, std::shared_ptr<SdlAudioDevice::Shared> shared)
+      : AudioSource(path), mShared(std::move(shared)) {
+    mShared->FirstUse();
+  }
+  ~SdlMusicSource() override {
+    Stop();
+    if (mShared->musicOwner == this) mShared->musicOwner = nullptr;
+  }
+
+  void SetVolume(float volume) override {
+    AudioSource::SetVolume(volume);
+    if (Owns()) gMix.VolumeMusic(MixVolume());
+  }
+  void Play() override { Start(mLoop ? -1 : 1); }
+  void PlayOneShot() override { Start(1); }
+  // A halt, not a fade: a fading piece makes the next start wait for the fade's end.
+  void Stop() override {
+    if (!Owns()) return;
+    gMix.HaltMusic();
+    mShared->musicOwner = nullptr;
+  }
+  bool IsPlaying() const override { return Owns() && gMix.PlayingMusic(); }
+
+ private:
+  int MixVolume() const { return static_cast<int>(mVolume * MIX_MAX_VOLUME + 0.5f); }
+  bool Owns() const { return mShared->Ready() && mShared->musicOwner == this; }
+
+  void Start(int loops) {
+    if (!mShared->Ready()) return;
+    if (mGeneration != mShared->generation) {
+      mMusic = mShared->LoadMusic(mResourcePath);
+      mGeneration = mShared->generation;
+    }
+    if (!mMusic) return;
+    gMix.HaltMusic();
+    gMix.VolumeMusic(MixVolume());
+    if (gMix.PlayMusic(mMusic, loops) < 0) {
+      Log::Format("audio: cannot play %s: %s", mResourcePath.c_str(), Mix_GetError());
+      mShared->musicOwner = nullptr;
+      return;
+    }
+    if (mShared->paused) gMix.PauseMusic();
+    mShared->musicOwner = this;
+  }
+
+  std::shared_ptr<SdlAudioDevice::Shared> mShared;
+  Mix_Music* mMusic = nullptr;
+  uint64_t mGeneration = 0;
+};
+
 SdlAudioDevice::SdlAudioDevice() : mShared(std::make_shared<Shared>()) {}
 
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
@@ -282,9 +376,14 @@ void SdlAudioDevice::Close() {
   mShared->openOnFirstUse = false;
   if (!mShared->Ready()) return;
   gMix.HaltChannel(-1);
+  gMix.HaltMusic();
+  mShared->musicOwner = nullptr;
   for (auto& [path, chunk] : mShared->chunks)
     if (chunk) gMix.FreeChunk(chunk);
   mShared->chunks.clear();
+  for (auto& [path, music] : mShared->musics)
+    if (music) gMix.FreeMusic(music);
+  mShared->musics.clear();
   mShared->owner.clear();
   mShared->started.clear();
   mShared->looping.clear();
@@ -298,10 +397,13 @@ void SdlAudioDevice::Close() {
 void SdlAudioDevice::SetPaused(bool paused) {
   if (!mShared->Ready() || paused == mShared->paused) return;
   mShared->paused = paused;
-  if (paused)
+  if (paused) {
     gMix.Pause(-1);
-  else
+    gMix.PauseMusic();
+  } else {
     gMix.Resume(-1);
+    gMix.ResumeMusic();
+  }
 }
 
 bool SdlAudioDevice::IsPaused() const {
@@ -311,6 +413,10 @@ bool SdlAudioDevice::IsPaused() const {
 
 std::unique_ptr<AudioSource> SdlAudioDevice::CreateSource(const std::string& resourcePath) {
   return std::make_unique<SdlSource>(resourcePath, mShared);
+}
+
+std::unique_ptr<AudioSource> SdlAudioDevice::CreateMusicSource(const std::string& resourcePath) {
+  return std::make_unique<SdlMusicSource>(resourcePath, mShared);
 }
 
 }  // namespace bf

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop audio device over SDL2_mixer: one Mix_Chunk per clip (loaded on first use and kept
+// The desktop audio device over SDL2_mixer: music streamed on the music channel (below); for
+// the other sounds one Mix_Chunk per clip (loaded on first use and kept
 // for the run), every play on a mixer channel of its own, so one-shots sound on top of each other
 // and a looping play repeats sample-exact. When every channel is busy a new play takes the channel
 // of the oldest play that does not repeat, so a burst of effects never cuts the music.
@@ -48,6 +49,9 @@ class SdlAudioDevice : public AudioDevice {
   void Close();
 
   std::unique_ptr<AudioSource> CreateSource(const std::string& resourcePath) override;
+  // Music streams on SDL_mixer's music channel from its (Ogg Vorbis) file: starting a piece
+  // reads only its headers on the calling thread; the decoding runs in the mixing callback.
+  std::unique_ptr<AudioSource> CreateMusicSource(const std::string& resourcePath) override;
 
   // Holds every play where it is while the app is in the background (plays started meanwhile
   // wait too) and lets them go on when it returns.

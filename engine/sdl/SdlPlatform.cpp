@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
@@ -113,6 +114,12 @@ int SdlPlatform::PresentScale() const {
 
 void SdlPlatform::Present(const Engine& engine) {
   const Framebuffer& fb = engine.FrameBufferRef();
+  // A still screen costs nothing: the same pixels as the frame on the screen are neither
+  // uploaded nor presented (the software drivers spend most of a frame doing both).
+  const size_t bytes = static_cast<size_t>(fb.Width()) * fb.Height() * 4;
+  if (!mRepaint && mShown.size() == bytes && std::memcmp(mShown.data(), fb.Pixels(), bytes) == 0) return;
+  mShown.assign(fb.Pixels(), fb.Pixels() + bytes);
+  mRepaint = false;
   SDL_UpdateTexture(mTexture, nullptr, fb.Pixels(), fb.Width() * 4);
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
@@ -223,9 +230,14 @@ bool SdlPlatform::Pump(Engine& engine, float deltaTime) {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED: case SDL_WINDOWEVENT_HIDDEN: goPaused = 1; break;
           // Restored or shown is the resume; exposed or focused also means it is on screen again.
-          case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_EXPOSED: case SDL_WINDOWEVENT_FOCUS_GAINED: goPaused = 0; break;
+          // Each of them (but the focus) also means the window needs its picture again.
+          case SDL_WINDOWEVENT_RESTORED: case SDL_WINDOWEVENT_SHOWN: case SDL_WINDOWEVENT_EXPOSED:
+            mRepaint = true;
+            goPaused = 0;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: goPaused = 0; break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mRepaint = true;
             SDL_GetRendererOutputSize(mRenderer, &mDrawW, &mDrawH);
             engine.SetScreenSize(mDrawW, mDrawH);
             TrackPlacement();
@@ -301,6 +313,7 @@ bool SdlPlatform::Pump(Engine& engine, float deltaTime) {
   // In the background the game is held, as a phone holds an app: no frames until it is back.
   if (mPaused) return true;
   engine.Frame(deltaTime);
+  ++mFramesRun;
   bool wantText = engine.TextInputActive();
   if (wantText != mTextInput) {
     mTextInput = wantText;
@@ -315,7 +328,7 @@ void SdlPlatform::Run(Engine& engine) {
   Uint64 last = SDL_GetPerformanceCounter();
   float dt = 1.0f / 60.0f;
   while (Pump(engine, dt)) {
-    if (mFrameLimit > 0 && mPresented >= mFrameLimit) break;
+    if (mFrameLimit > 0 && mFramesRun >= mFrameLimit) break;
     // Hold the target frame rate when vsync does not (or the window is hidden).
     int fps = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;
     double frame = 1.0 / fps;

@@ -29,8 +29,8 @@ struct SdlOptions {
   bool hasPosition = false;
   int x = 0, y = 0;
   bool audio = true;
-  // Run() ends after this many presented frames (0: until the window is closed), so a start-up
-  // can be timed from outside the process.
+  // Run() ends after this many frames (0: until the window is closed), so a start-up can be
+  // timed from outside the process.
   long frames = 0;
 };
 
@@ -52,8 +52,12 @@ class SdlPlatform {
   // Runs frames until the window is closed, the device asks to quit or the frame count of the
   // options has been presented.
   void Run(Engine& engine);
-  // Frames presented to the window so far.
+  // Frames presented to the window so far. A frame that shows the same pixels as the one on
+  // the screen is not presented again (a still screen costs no upload and no present), unless
+  // the window lost its picture (exposed, resized, shown again).
   long PresentedFrames() const { return mPresented; }
+  // Frames the engine ran so far.
+  long RunFrames() const { return mFramesRun; }
   // One pass: events, frame, present. False when the app should end.
   bool Pump(Engine& engine, float deltaTime);
   void ToggleFullscreen();
@@ -95,6 +99,11 @@ class SdlPlatform {
   int mDrawW = 0, mDrawH = 0;
   long mFrameLimit = 0;
   long mPresented = 0;
+  long mFramesRun = 0;
+  // The pixels on the screen (the last presented frame), and whether the window needs them
+  // again although the frame did not change.
+  std::vector<uint8_t> mShown;
+  bool mRepaint = true;
 };
 
 }  // namespace bf

@@ -12,6 +12,7 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/OggStream.h"
 #include "engine/headless/HeadlessAudio.h"
 
 namespace {
@@ -232,6 +233,92 @@ TEST_F(HeadlessAudioTest, CaptureWritesAPlayableFile) {
   EXPECT_FALSE(audio.WriteCapture((mDir / "no" / "such" / "dir.wav").string()));
   bf::Log::SetStderr(true);
   EXPECT_EQ(cap.Lines().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Music ships as Ogg Vorbis and is streamed block by block while it is mixed: the stream must
+// sound exactly like the whole file decoded at once, loop without a gap, end when it does not
+// loop, and a broken file stays silent with one log line.
+class HeadlessStreamTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mOldRoot = bf::AssetRoot();
+    mDir = std::filesystem::temp_directory_path() / ("bf_stream_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(mDir / "Sounds");
+    bf::SetAssetRoot(mDir.string());
+    // A real piece of the game's music.
+    const auto source = std::filesystem::path(BF_DEFAULT_ASSET_DIR) / "Sounds" / "bgm_boss.ogg";
+    std::filesystem::copy_file(source, mDir / "Sounds" / "tune.ogg");
+    std::string why;
+    ASSERT_TRUE(bf::DecodeOggFile((mDir / "Sounds" / "tune.ogg").string(), mChannels, mRate, mWhole, &why)) << why;
+    ASSERT_EQ(mChannels, 2);
+    ASSERT_EQ(mRate, 44100);
+    audio.SetCapture(true);
+  }
+  void TearDown() override {
+    bf::SetAssetRoot(mOldRoot);
+    std::filesystem::remove_all(mDir);
+  }
+  size_t Frames() const { return mWhole.size() / 2; }
+  // Captured frame `f` matches frame `g` of the decoded file (one step of rounding allowed).
+  ::testing::AssertionResult SameFrame(size_t f, size_t g) const {
+    for (size_t c = 0; c < 2; ++c) {
+      const int got = audio.Captured()[2 * f + c], want = mWhole[2 * g + c];
+      if (std::abs(got - want) > 1)
+        return ::testing::AssertionFailure() << "frame " << f << " channel " << c << ": " << got << " vs " << want;
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  bf::HeadlessAudioDevice audio{44100};
+  std::string mOldRoot;
+  std::filesystem::path mDir;
+  int mChannels = 0, mRate = 0;
+  std::vector<int16_t> mWhole;
+};
+
+TEST_F(HeadlessStreamTest, AStreamSoundsLikeTheWholeFileAndLoopsWithoutAGap) {
+  auto s = audio.CreateMusicSource("Sounds/tune");
+  s->SetLoop(true);
+  s->Play();
+  // In steps of a frame's length, as the game mixes: past the end and on into the second turn.
+  const size_t total = Frames() + Frames() / 2;
+  while (audio.Captured().size() / 2 < total) audio.Advance(1.0 / 60.0);
+  for (size_t f = 0; f < total; ++f) ASSERT_TRUE(SameFrame(f, f % Frames()));
+  EXPECT_TRUE(s->IsPlaying());
+}
+
+TEST_F(HeadlessStreamTest, AStreamThatDoesNotLoopEndsAndARestartBeginsAgain) {
+  auto s = audio.CreateMusicSource("Sounds/tune");
+  s->Play();
+  audio.MixFrames(Frames() + 100);
+  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_EQ(audio.ActiveVoices(), 0u);
+  for (size_t f = Frames(); f < Frames() + 100; ++f) ASSERT_EQ(audio.Captured()[2 * f], 0) << f;
+  audio.ClearCapture();
+  s->Play();
+  s->Play();  // a restart: from the start, one play
+  audio.MixFrames(1000);
+  EXPECT_EQ(audio.ActiveVoices(), 1u);
+  for (size_t f = 0; f < 1000; ++f) ASSERT_TRUE(SameFrame(f, f));
+}
+
+TEST_F(HeadlessStreamTest, ABrokenStreamLogsOnceAndPlaysNothing) {
+  std::ofstream(mDir / "Sounds" / "bad.ogg", std::ios::binary) << "OggS but not really";
+  bf::LogCapture cap;
+  bf::Log::SetStderr(false);
+  auto a = audio.CreateMusicSource("Sounds/bad");
+  auto b = audio.CreateSource("Sounds/bad");
+  a->Play();
+  b->Play();
+  audio.MixFrames(10);
+  bf::Log::SetStderr(true);
+  EXPECT_EQ(cap.Lines().size(), 1u);
+  EXPECT_EQ(audio.ActiveVoices(), 0u);
+  EXPECT_FALSE(audio.Events().back().hasClip);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(SdlAudioTest, PlaysStopsAndLayersBakedClips) {
   bf::SdlAudioDevice audio;
   ASSERT_TRUE(audio.Open());
   EXPECT_TRUE(audio.IsOpen());
-  auto music = audio.CreateSource("Sounds/bgm_camp");
+  auto music = audio.CreateMusicSource("Sounds/bgm_camp");
   auto coin = audio.CreateSource("Sounds/se_get_coin");
   music->SetLoop(true);
   music->SetVolume(0.5f);
@@ -40,6 +40,7 @@ TEST_F(SdlAudioTest, PlaysStopsAndLayersBakedClips) {
   coin->PlayOneShot();
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_TRUE(coin->IsPlaying());
+  EXPECT_EQ(Mix_PlayingMusic(), 1) << "the music streams on the music channel";
   music->Play();  // restarts on its own channel; the coins go on
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_TRUE(coin->IsPlaying());
@@ -48,7 +49,7 @@ TEST_F(SdlAudioTest, PlaysStopsAndLayersBakedClips) {
   EXPECT_TRUE(coin->IsPlaying());
   coin->Stop();
   EXPECT_FALSE(coin->IsPlaying());
-  // a stop fades out briefly; playing again at once is not held up by it
+  // playing again at once after a stop is not held up by it
   music->Play();
   music->Stop();
   music->Play();
@@ -86,7 +87,7 @@ TEST_F(SdlAudioTest, ABurstOfEffectsNeverCutsTheMusic) {
   bf::SdlAudioDevice::Settings s;
   s.mixChannels = 4;
   ASSERT_TRUE(audio.Open(s));
-  auto music = audio.CreateSource("Sounds/bgm_boss");
+  auto music = audio.CreateMusicSource("Sounds/bgm_boss");
   music->SetLoop(true);
   music->Play();
   auto hit = audio.CreateSource("Sounds/se_blow1");
@@ -100,17 +101,55 @@ TEST_F(SdlAudioTest, ABurstOfEffectsNeverCutsTheMusic) {
 TEST_F(SdlAudioTest, PauseHoldsEveryPlayAndResumeLetsThemGoOn) {
   bf::SdlAudioDevice audio;
   ASSERT_TRUE(audio.Open());
-  auto music = audio.CreateSource("Sounds/bgm_shop");
+  auto music = audio.CreateMusicSource("Sounds/bgm_shop");
   music->SetLoop(true);
   music->Play();
   audio.SetPaused(true);
   auto coin = audio.CreateSource("Sounds/se_get_coin");
   coin->PlayOneShot();
+  auto boss = audio.CreateMusicSource("Sounds/bgm_boss");
+  boss->Play();
   EXPECT_TRUE(audio.IsPaused());
-  EXPECT_EQ(Mix_Paused(-1), 2) << "the music and the coin started in the background both wait";
+  EXPECT_EQ(Mix_Paused(-1), 1) << "the coin started in the background waits";
+  EXPECT_EQ(Mix_PausedMusic(), 1) << "the music started in the background waits";
   audio.SetPaused(false);
   EXPECT_EQ(Mix_Paused(-1), 0);
-  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_TRUE(boss->IsPlaying());
+  EXPECT_FALSE(music->IsPlaying()) << "one piece at a time";
+}
+
+// Music is one piece at a time on the music channel: a new piece ends the one before, a stop
+// of a piece that no longer plays leaves the new one alone, and a volume change of a source
+// that is not playing does not touch the one that is.
+TEST_F(SdlAudioTest, MusicSourcesShareTheMusicChannel) {
+  bf::SdlAudioDevice audio;
+  ASSERT_TRUE(audio.Open());
+  auto camp = audio.CreateMusicSource("Sounds/bgm_camp");
+  auto boss = audio.CreateMusicSource("Sounds/bgm_boss");
+  camp->SetLoop(true);
+  boss->SetLoop(true);
+  camp->SetVolume(0.25f);
+  camp->Play();
+  EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+  boss->SetVolume(1.0f);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 32) << "a source that does not play changed the music's volume";
+  boss->Play();
+  EXPECT_TRUE(boss->IsPlaying());
+  EXPECT_FALSE(camp->IsPlaying());
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  camp->Stop();
+  EXPECT_TRUE(boss->IsPlaying()) << "a stop of the piece before ended the new one";
+  boss->Stop();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  bf::LogCapture cap;
+  bf::Log::SetStderr(false);
+  auto missing = audio.CreateMusicSource("Sounds/bgm_not_baked");
+  missing->Play();
+  missing->Play();
+  bf::Log::SetStderr(true);
+  EXPECT_FALSE(missing->IsPlaying());
+  EXPECT_EQ(cap.Lines().size(), 1u);
 }
 
 TEST_F(SdlAudioTest, NoSoundOutputIsReportedNotFatal) {

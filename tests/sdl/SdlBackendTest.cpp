@@ -266,7 +266,7 @@ TEST(SdlBackend, PageKeysAndTheWheelReachTheGame) {
   EXPECT_EQ(view->scroll->offset, bf::Engine::WHEEL_STEP);
 }
 
-TEST(SdlBackend, AFrameCountClosesTheWindowAfterThatManyPresentedFrames) {
+TEST(SdlBackend, AFrameCountClosesTheWindowAfterThatManyFrames) {
   bf::Engine engine;
   engine.RegisterScene("Keys", [] { return std::make_unique<KeyProbeScene>(); });
   bf::SdlPlatform platform;
@@ -278,6 +278,65 @@ TEST(SdlBackend, AFrameCountClosesTheWindowAfterThatManyPresentedFrames) {
   }
   engine.LoadScene("Keys");
   platform.Run(engine);
-  EXPECT_EQ(platform.PresentedFrames(), 4);
+  EXPECT_EQ(platform.RunFrames(), 4);
   EXPECT_EQ(engine.FrameCount(), 4);
+  EXPECT_EQ(platform.PresentedFrames(), 1) << "a still screen is presented once";
+}
+
+namespace {
+// A scene whose square moves only when told to.
+class StillScene : public bf::Scene {
+ public:
+  StillScene() : bf::Scene("Still") {
+    square = Root().CreateChild("square");
+    square->AddImage().size = {20, 20};
+  }
+  bf::Node* square = nullptr;
+};
+}  // namespace
+
+// A still screen costs nothing: a frame that equals the one on the screen is not presented, a
+// change is, and so is the same frame again when the window lost its picture.
+TEST(SdlBackend, AStillScreenIsPresentedOnceAndAChangeAtOnce) {
+  bf::Engine engine;
+  engine.RegisterScene("Still", [] { return std::make_unique<StillScene>(); });
+  bf::SdlPlatform platform;
+  if (!platform.Open(engine, bf::SdlOptions{})) {
+    if (std::getenv("CI")) FAIL() << "no display for the SDL window (CI runs the tests under xvfb-run)";
+    GTEST_SKIP() << "no display";
+  }
+  engine.LoadScene("Still");
+  platform.SetReadBack(true);
+  auto pump = [&](int n) {
+    for (int i = 0; i < n; ++i) ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
+  };
+  pump(30);  // the window's own first events (shown, exposed) come and go
+  const long settled = platform.PresentedFrames();
+  EXPECT_GE(settled, 1);
+  pump(60);
+  EXPECT_EQ(platform.PresentedFrames(), settled) << "an unchanged frame was presented again";
+  EXPECT_EQ(platform.RunFrames(), 90) << "the game must run on while nothing is presented";
+
+  auto& square = static_cast<StillScene*>(engine.CurrentScene())->square;
+  square->position.x += 10;
+  pump(1);
+  EXPECT_EQ(platform.PresentedFrames(), settled + 1) << "a change was not presented";
+  // The window shows the moved square: its pixel at the square's new right edge is lit.
+  const bf::RgbaImage& win = platform.WindowPixels();
+  const int scale = platform.PresentScale();
+  const int wx = win.width / 2 + 15 * scale, wy = win.height / 2;
+  EXPECT_EQ(win.pixels[(static_cast<size_t>(wy) * win.width + wx) * 4], 255) << "the window does not show the change";
+  pump(10);
+  EXPECT_EQ(platform.PresentedFrames(), settled + 1);
+
+  for (Uint8 lost : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = lost;
+    SDL_PushEvent(&e);
+    const long before = platform.PresentedFrames();
+    pump(5);
+    EXPECT_EQ(platform.PresentedFrames(), before + 1) << "the window lost its picture (event " << int(lost)
+                                                      << ") and did not get it again";
+  }
 }

@@ -14,6 +14,7 @@
 #include "data/SoundId.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
+#include "engine/OggStream.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -124,10 +125,16 @@ TEST_F(SoundAssetTest, EverySoundHasItsOwnAudibleCleanClip) {
     const auto id = static_cast<SoundId::ID>(i);
     const std::string path = SoundId::GetResourcePath(id);
     ASSERT_FALSE(path.empty()) << i;
-    const std::string file = bf::AssetPath(path, ".wav");
+    // Effects and jingles ship as WAV files; music compressed (Ogg Vorbis), measured as decoded.
+    const std::string file = bf::FindSoundFile(path);
+    const bool compressed = KindOf(id) == Kind::MUSIC;
+    EXPECT_EQ(bf::IsOggFile(file), compressed) << file;
+    if (compressed) EXPECT_FALSE(std::filesystem::exists(bf::AssetPath(path, ".wav"))) << path << " ships twice";
     bf::AudioClip clip;
     std::string why;
-    ASSERT_TRUE(bf::LoadWavFile(file, clip, &why)) << file << ": " << why;
+    ASSERT_TRUE(bf::IsOggFile(file) ? bf::DecodeOggFile(file, clip.channels, clip.sampleRate, clip.samples, &why)
+                                    : bf::LoadWavFile(file, clip, &why))
+        << file << ": " << why;
     const ClipStats s = Measure(clip);
     const std::string what = path + " (" + std::to_string(i) + ")";
 
@@ -263,4 +270,39 @@ TEST_F(SoundAssetTest, RealClipsMixThroughTheHeadlessDevice) {
   bf::Device::Set(nullptr);
 }
 
+}  // namespace
+
+namespace {
+// The music ships compressed: each piece, decoded, is the synthesizer's rendering (the WAV the
+// build keeps beside its assets) to within what the compression may change: the same length,
+// and the difference at least 20 dB under the music.
+TEST(CompressedMusic, EachPieceDecodesCloseToItsRendering) {
+  namespace fs = std::filesystem;
+  const fs::path wavs = fs::path(BF_BINARY_DIR) / "music-wav";
+  int compared = 0;
+  for (int i = 1; i < SoundId::NUM; ++i) {
+    const auto id = static_cast<SoundId::ID>(i);
+    if (KindOf(id) != Kind::MUSIC) continue;
+    const std::string path = SoundId::GetResourcePath(id);
+    const std::string name = path.substr(path.rfind('/') + 1);
+    bf::AudioClip wav, ogg;
+    std::string why;
+    ASSERT_TRUE(bf::LoadWavFile((wavs / (name + ".wav")).string(), wav, &why)) << name << ": " << why;
+    const std::string file = std::string(BF_DEFAULT_ASSET_DIR) + "/" + path + ".ogg";
+    ASSERT_TRUE(bf::DecodeOggFile(file, ogg.channels, ogg.sampleRate, ogg.samples, &why)) << file << ": " << why;
+    EXPECT_EQ(ogg.sampleRate, wav.sampleRate) << name;
+    EXPECT_EQ(ogg.channels, wav.channels) << name;
+    ASSERT_EQ(ogg.samples.size(), wav.samples.size()) << name << " changed its length";
+    double signal = 0, error = 0;
+    for (size_t k = 0; k < wav.samples.size(); ++k) {
+      const double w = wav.samples[k], d = static_cast<double>(ogg.samples[k]) - w;
+      signal += w * w;
+      error += d * d;
+    }
+    const double snrDb = 10.0 * std::log10(signal / std::max(error, 1.0));
+    EXPECT_GE(snrDb, 20.0) << name << " is damaged by its compression";
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+}
 }  // namespace
