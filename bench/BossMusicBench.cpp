@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 // An asset folder like the build's, with the music as WAV files instead of Ogg Vorbis.
 fs::path WavAssets() {
-  const fs::path built(BF_DEFAULT_ASSET_DIR), out = fs::temp_directory_path() / "bf_bench_wav_assets";
+  const fs::path built(bf::DefaultAssetRoot()), out = fs::temp_directory_path() / "bf_bench_wav_assets";
   if (fs::exists(out / "Sounds" / "bgm_boss.wav")) return out;
   fs::remove_all(out);
   fs::copy(built, out, fs::copy_options::recursive);
@@ -43,7 +43,7 @@ fs::path WavAssets() {
 void BM_BossMusicStartStep(benchmark::State& state) {
   const bool wav = state.range(0) == 1;
   const std::string oldRoot = bf::AssetRoot();
-  bf::SetAssetRoot(wav ? WavAssets().string() : std::string(BF_DEFAULT_ASSET_DIR));
+  bf::SetAssetRoot(wav ? WavAssets().string() : bf::DefaultAssetRoot());
   const fs::path dir = fs::temp_directory_path() / "bf_bench_boss";
   bf::Log::SetStderr(false);
   double worst = 0;
@@ -120,7 +120,7 @@ void BM_SdlStartBossMusic(benchmark::State& state) {
   const bool wav = state.range(0) == 1;
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string oldRoot = bf::AssetRoot();
-  bf::SetAssetRoot(wav ? WavAssets().string() : std::string(BF_DEFAULT_ASSET_DIR));
+  bf::SetAssetRoot(wav ? WavAssets().string() : bf::DefaultAssetRoot());
   bf::Log::SetStderr(false);
   for (auto _ : state) {
     bf::SdlAudioDevice audio;
@@ -149,7 +149,7 @@ void BM_SdlFirstJingle(benchmark::State& state) {
   const char* path = state.range(0) == 0 ? "Sounds/jingle_victory" : "Sounds/jingle_levelup";
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string oldRoot = bf::AssetRoot();
-  bf::SetAssetRoot(BF_DEFAULT_ASSET_DIR);
+  bf::SetAssetRoot(bf::DefaultAssetRoot());
   for (auto _ : state) {
     bf::SdlAudioDevice audio;
     bf::SdlAudioDevice::Settings settings;

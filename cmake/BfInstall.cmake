@@ -17,9 +17,10 @@ set(BF_DIST_OUT ${CMAKE_BINARY_DIR}/dist)
 install(TARGETS brambleflit RUNTIME DESTINATION bin)
 
 # Every baked asset but those the desktop game does not play. The patterns are file globs,
-# matched against each file's path (so "bgm_*.wav" leaves out the music WAVs once the music is
-# baked compressed as well).
-set(BF_INSTALL_ASSET_EXCLUDE "" CACHE STRING
+# matched against each file's path. The music is baked as Ogg Vorbis (its WAV renderings live
+# outside the assets, for the web build); "bgm_*.wav" keeps a music WAV left in an older build
+# folder's assets out of the package.
+set(BF_INSTALL_ASSET_EXCLUDE "bgm_*.wav" CACHE STRING
   "Globs (;-separated) of baked asset files the install leaves out, e.g. bgm_*.wav")
 set(bf_asset_excludes)
 foreach(glob ${BF_INSTALL_ASSET_EXCLUDE})

@@ -250,7 +250,7 @@ class HeadlessStreamTest : public ::testing::Test {
     std::filesystem::create_directories(mDir / "Sounds");
     bf::SetAssetRoot(mDir.string());
     // A real piece of the game's music.
-    const auto source = std::filesystem::path(BF_DEFAULT_ASSET_DIR) / "Sounds" / "bgm_boss.ogg";
+    const auto source = std::filesystem::path(bf::DefaultAssetRoot()) / "Sounds" / "bgm_boss.ogg";
     std::filesystem::copy_file(source, mDir / "Sounds" / "tune.ogg");
     std::string why;
     ASSERT_TRUE(bf::DecodeOggFile((mDir / "Sounds" / "tune.ogg").string(), mChannels, mRate, mWhole, &why)) << why;

@@ -179,10 +179,13 @@ TEST_F(SoundAssetTest, EverySoundHasItsOwnAudibleCleanClip) {
 // The ending page scrolls for 118 s to a piece of its own: it plays all that time (no silent
 // credits), reaches its last chord before the page stops and rings out, and does not loop.
 TEST_F(SoundAssetTest, TheEndingPieceLastsAsLongAsTheScrollAndCloses) {
-  const std::string file = bf::AssetPath(SoundId::GetOnceResourcePath(SoundId::BGM_BRAVE), ".wav");
+  const std::string file = bf::FindSoundFile(SoundId::GetOnceResourcePath(SoundId::BGM_BRAVE));
+  EXPECT_TRUE(bf::IsOggFile(file)) << file << ": music ships compressed";
   bf::AudioClip clip;
   std::string why;
-  ASSERT_TRUE(bf::LoadWavFile(file, clip, &why)) << file << ": " << why;
+  ASSERT_TRUE(bf::IsOggFile(file) ? bf::DecodeOggFile(file, clip.channels, clip.sampleRate, clip.samples, &why)
+                                  : bf::LoadWavFile(file, clip, &why))
+      << file << ": " << why;
   const ClipStats s = Measure(clip);
   const double scroll = 118.0;
   EXPECT_GE(s.seconds, 120.0);
@@ -288,7 +291,7 @@ TEST(CompressedMusic, EachPieceDecodesCloseToItsRendering) {
     bf::AudioClip wav, ogg;
     std::string why;
     ASSERT_TRUE(bf::LoadWavFile((wavs / (name + ".wav")).string(), wav, &why)) << name << ": " << why;
-    const std::string file = std::string(BF_DEFAULT_ASSET_DIR) + "/" + path + ".ogg";
+    const std::string file = bf::DefaultAssetRoot() + "/" + path + ".ogg";
     ASSERT_TRUE(bf::DecodeOggFile(file, ogg.channels, ogg.sampleRate, ogg.samples, &why)) << file << ": " << why;
     EXPECT_EQ(ogg.sampleRate, wav.sampleRate) << name;
     EXPECT_EQ(ogg.channels, wav.channels) << name;
