@@ -35,6 +35,10 @@ class JobChangeLine;
 class HelpWindow {
  public:
   static constexpr float LINE_DIFF_Y = 8.0f;
+  // A row of LINE_DIFF_Y units is drawn ROW_PITCH pixels high: the label font's 8-pixel
+  // lines with two pixels of air between them. Moves by whole units (the boards, the
+  // job-change lines) are pixels as they are.
+  static constexpr float ROW_PITCH = 10.0f;
   static constexpr float FOOTER_SPACE = 50.0f;
   // Height of one job-change line on the page.
   static constexpr float JOB_CHANGE_LINE_HEIGHT = 23.0f;
@@ -150,6 +154,9 @@ class HelpWindow {
   // Down `rows` rows.
   void MoveRows(int32_t rows);
   void MoveDown(float units);
+  // Where a page height in layout units (the row of mLinePosY, or a height given relative to
+  // it) is drawn on the page, in pixels.
+  float PixelY(float y) const { return mPixelY + (y - mLinePosY) * (ROW_PITCH / LINE_DIFF_Y); }
   void UsePictureGutter(bool on);
   bf::Node* TakeTextLine(std::vector<bf::Node*>& pool, int32_t& index);
   JobChangeLine* TakeJobChangeLine();
@@ -163,6 +170,13 @@ class HelpWindow {
   std::unique_ptr<AutoPointBoard> mAutoBoard;
   float mColumnLeft = COLUMN_LEFT;
   float mPageHeight = 0.0f;
+  // The top of the next row on the page, in pixels (mLinePosY drawn).
+  float mPixelY = 0.0f;
+  // Moves both cursors: `units` of layout, `pixels` on the page.
+  void Advance(float units, float pixels) {
+    mLinePosY -= units;
+    mPixelY -= pixels;
+  }
   // The row shared by a left text and the right texts after it: where the left text ends.
   float mRowY = 1.0f;
   float mRowLeftEnd = 0.0f;
