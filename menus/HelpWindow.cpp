@@ -323,6 +323,7 @@ void HelpWindow::PutBf(const std::string& str, float x, float y) {
     copy->SetActive(false);
     mBfStore.push_back(std::make_unique<BitmapFont>(copy, first->IMG_GLYPH, first->FONT_TYPE, "", BitmapFont::LEFT));
     mBfStore.back()->SetColor(first->mColor);
+    mBfStore.back()->WIDE_KANA = first->WIDE_KANA;
     LIST_BF_LINE.push_back(mBfStore.back().get());
   }
   BitmapFont* f = LIST_BF_LINE[mBfLineIndex++];

@@ -229,6 +229,7 @@ void JobSelectBoard::SetLanguageLabels() {
   const bool eng = Global::Instance().IsEnglish();
   BF_TITLE->InitString(eng ? "SELECT JOB" : "ｼﾞｮﾌﾞ ｾﾝﾀｸ", BitmapFont::LEFT);
   BF_BTN_OK_LABEL->InitString(eng ? "OK" : "ｹｯﾃｲ", BitmapFont::CENTER);
+  BF_BTN_AD_LABEL->WIDE_KANA = false;  // the button is sized for the narrow kana
   BF_BTN_AD_LABEL->InitString(eng ? "せ ADS AND USE" : "せ ｺｳｺｸ ﾐﾃ ﾂｶｳ", BitmapFont::CENTER);
   BF_BTN_CANCEL_LABEL->InitString(eng ? "CANCEL" : "ｷｬﾝｾﾙ", BitmapFont::CENTER);
   const int64_t coins = Global::Instance().GetSystemSD().GetKingsCoin();

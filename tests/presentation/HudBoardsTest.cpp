@@ -1,6 +1,7 @@
 // The heads-up boards: the status board with its life bar, experience meter and option levels,
 // the top information and battle-rate lines, the current-equipment board, the boss warning
 // banner, the caption board; and one screenshot of a HUD built on a blank scene.
+#include "tests/GlyphReader.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -53,8 +54,8 @@ std::string TextOf(const BitmapFont& f) {
     return m;
   }();
   std::u32string out;
-  for (const bf::Node* g : f.mImageList) {
-    auto it = byGlyph.find(g->image->picture.index);
+  for (int32_t glyph : GlyphNumbersOf(f)) {
+    auto it = byGlyph.find(glyph);
     out += it == byGlyph.end() ? U"#" : it->second;
   }
   return bf::EncodeUtf8(out);
