@@ -58,10 +58,18 @@ TEST_P(SmallMenuScreens, EveryTextStaysInItsBox) {
   OptionWindow& window = *Menus().OPTION_WINDOW;
   Tap(Find("BOTTOM_GROUP/TOP_MENU_LIST_BOARD/BTN_OPTION"));
   ASSERT_TRUE(window.IsOpenOptionWindow());
+  // Each setting reads on the one line its row has room for.
+  auto expectOneLine = [&window](const std::string& what) {
+    for (const bf::Node* label : {window.TXT_LBL_MONSTER_INFO, window.TXT_LBL_AUTO_MOVE, window.TXT_LBL_SHOP_UI,
+                                  window.TXT_LBL_DISPLAY_EFFECT})
+      EXPECT_EQ(label->text->text.find('\n'), std::string::npos) << what << ": " << label->text->text;
+  };
   ExpectTextsInside(window.ROOT, "options at 0");
+  expectOneLine("options at 0");
   Shot("menus_option" + Suffix());
   for (bf::Node* row : window.BTN_SWITCH) Tap(row);
   ExpectTextsInside(window.ROOT, "options at 1");
+  expectOneLine("options at 1");
   Shot("menus_option_set" + Suffix());
 }
 
