@@ -223,6 +223,7 @@ void HelpWindow::InitCommonStart(bool okBtnFlg) {
   mLeftLineIndex = mRightLineIndex = mBfLineIndex = mImgLineIndex = mJobChangeLineIndex = 0;
   mRowY = 1.0f;
   mRowLeftEnd = 0;
+  mRowFirstLine = 0;
   UsePictureGutter(false);
   if (BTN_OK) BTN_OK->SetActive(okBtnFlg);
   if (BTN_CANCEL) BTN_CANCEL->SetActive(!okBtnFlg);
@@ -294,24 +295,43 @@ void HelpWindow::PutText(bool leftFlg, const std::string& strEng, const std::str
   const std::string& str = !strJpn.empty() && !Global::Instance().IsEnglish() ? strJpn : strEng;
   if (CONTENT_RECT) {
     if (leftFlg) {
-      const std::vector<std::string> rows = FoldText(str, ColumnWidth());
-      for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) Advance(LINE_DIFF_Y, ROW_PITCH);
-        bf::Node* n = TakeTextLine(LIST_LEFT_TXT_LINE, mLeftLineIndex);
-        n->position = {0, mPixelY - ROW_PITCH * 0.5f};
-        n->text->text = rows[i];
-      }
-      mRowY = mLinePosY;
-      mRowLeftEnd = rows.empty() ? 0.0f : TextWidth(rows.back());
+      mRowText = str;
+      mRowFirstLine = mLeftLineIndex;
+      mRowStartY = mLinePosY;
+      mRowStartPixelY = mPixelY;
+      PutLeftRows(str, ColumnWidth());
     } else {
-      // A right text never runs into the left text of its row: it takes the next row instead.
-      if (mRowY == mLinePosY && mRowLeftEnd + 8 > ColumnWidth() - TextWidth(str)) Advance(LINE_DIFF_Y, ROW_PITCH);
+      // A right text never runs into the left text of its row. The left text folds narrower
+      // to make room, so that a value stays on the row of its label; only when that leaves
+      // too little room does the value take the next row.
+      const float room = ColumnWidth() - TextWidth(str) - RIGHT_GAP;
+      if (mRowY == mLinePosY && mRowLeftEnd + RIGHT_GAP > ColumnWidth() - TextWidth(str)) {
+        if (room >= MIN_FOLD_WIDTH && mRowFirstLine < mLeftLineIndex) {
+          mLeftLineIndex = mRowFirstLine;
+          Advance(mLinePosY - mRowStartY, mPixelY - mRowStartPixelY);
+          PutLeftRows(mRowText, room);
+        } else {
+          Advance(LINE_DIFF_Y, ROW_PITCH);
+        }
+      }
       bf::Node* n = TakeTextLine(LIST_RIGHT_TXT_LINE, mRightLineIndex);
       n->position = {ColumnWidth(), mPixelY - ROW_PITCH * 0.5f};
       n->text->text = str;
     }
   }
   MoveRows(spaceLineNum);
+}
+
+void HelpWindow::PutLeftRows(const std::string& str, float width) {
+  const std::vector<std::string> rows = FoldText(str, width);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) Advance(LINE_DIFF_Y, ROW_PITCH);
+    bf::Node* n = TakeTextLine(LIST_LEFT_TXT_LINE, mLeftLineIndex);
+    n->position = {0, mPixelY - ROW_PITCH * 0.5f};
+    n->text->text = rows[i];
+  }
+  mRowY = mLinePosY;
+  mRowLeftEnd = rows.empty() ? 0.0f : TextWidth(rows.back());
 }
 
 void HelpWindow::PutBf(const std::string& str, float x, float y) {

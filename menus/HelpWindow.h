@@ -39,6 +39,10 @@ class HelpWindow {
   // lines with two pixels of air between them. Moves by whole units (the boards, the
   // job-change lines) are pixels as they are.
   static constexpr float ROW_PITCH = 10.0f;
+  // Between the end of a left text and the right text of its row; the narrowest a left text is
+  // folded to make that room.
+  static constexpr float RIGHT_GAP = 4.0f;
+  static constexpr float MIN_FOLD_WIDTH = 64.0f;
   static constexpr float FOOTER_SPACE = 50.0f;
   // Height of one job-change line on the page.
   static constexpr float JOB_CHANGE_LINE_HEIGHT = 23.0f;
@@ -180,5 +184,12 @@ class HelpWindow {
   // The row shared by a left text and the right texts after it: where the left text ends.
   float mRowY = 1.0f;
   float mRowLeftEnd = 0.0f;
+  // The last left text put, where its rows start, and its first line of the pool: a right text
+  // that needs room on its row folds it again narrower.
+  std::string mRowText;
+  int32_t mRowFirstLine = 0;
+  float mRowStartY = 0.0f, mRowStartPixelY = 0.0f;
+  // Folds a left text into rows from the current one on.
+  void PutLeftRows(const std::string& str, float width);
   bool mPrevUp = false, mPrevDown = false, mPrevPageUp = false, mPrevPageDown = false;
 };

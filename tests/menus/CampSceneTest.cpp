@@ -103,8 +103,8 @@ TEST_F(CampVisit, EverySecondReturnShowsAnInterstitialWhenOneHasLoadedAndPlayGoe
 
 // ---- Both languages -------------------------------------------------------------------------
 
-// The horizontal extent of a bitmap-font line on the canvas (its glyphs are 8 wide, shown
-// from the left edge of their cell), and of a node's image.
+// The horizontal extent of a bitmap-font line on the canvas (each glyph's drawn box: 8 wide,
+// a wide kana 10), and of a node's image.
 struct Extent {
   float left, right;
 };
@@ -112,7 +112,8 @@ Extent LineExtent(const BitmapFont* font) {
   Extent e{1e9f, -1e9f};
   for (const bf::Node* g : font->mImageList) {
     const bf::Affine m = g->WorldTransform();
-    const bf::Vec2 a = m.Apply({-font->mFontWidth * 0.5f, 0}), b = m.Apply({font->mFontWidth * 0.5f, 0});
+    const float half = g->image ? g->image->size.x * 0.5f : font->mFontWidth * 0.5f;
+    const bf::Vec2 a = m.Apply({-half, 0}), b = m.Apply({half, 0});
     e.left = std::min({e.left, a.x, b.x});
     e.right = std::max({e.right, a.x, b.x});
   }

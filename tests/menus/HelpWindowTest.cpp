@@ -82,13 +82,17 @@ class Help : public MenuScene {
       EXPECT_LE(n->position.x + HelpWindow::TextWidth(n->text->text), width) << what << ": " << n->text->text;
       for (bf::Node* r : w.LIST_RIGHT_TXT_LINE)
         if (r->active && r->position.y == n->position.y) {
-          EXPECT_LE(HelpWindow::TextWidth(n->text->text) + 8, width - HelpWindow::TextWidth(r->text->text))
+          EXPECT_LE(HelpWindow::TextWidth(n->text->text) + 4, width - HelpWindow::TextWidth(r->text->text))
               << what << ": " << n->text->text << " | " << r->text->text;
         }
     }
     for (bf::Node* r : w.LIST_RIGHT_TXT_LINE)
       if (r->active) {
         EXPECT_LE(HelpWindow::TextWidth(r->text->text), width) << what << ": " << r->text->text;
+        // A value stands on the row of its label, not under it.
+        bool labelled = false;
+        for (bf::Node* n : w.LIST_LEFT_TXT_LINE) labelled = labelled || (n->active && n->position.y == r->position.y);
+        EXPECT_TRUE(labelled) << what << ": " << r->text->text << " has no label on its row";
       }
     for (BitmapFont* f : w.LIST_BF_LINE) {
       if (!f->mTextObject->active || f->mImageList.empty()) continue;
@@ -266,6 +270,11 @@ TEST_F(Help, EveryPageFitsItsColumnInBothLanguagesAndOpensAtTheTop) {
       runner.RunFrames(2);
       inkLetters += ExpectInkLines(what + " further down");
       ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/help_" + p.name + "_more" + (eng ? "_en" : "_ja") + ".png", 3));
+      // And at its end.
+      Window().SetScrollOffset(Window().MaxScrollOffset());
+      runner.RunFrames(2);
+      inkLetters += ExpectInkLines(what + " at the end");
+      ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/help_" + p.name + "_end" + (eng ? "_en" : "_ja") + ".png", 3));
       Window().BtnClose();
     }
   }
