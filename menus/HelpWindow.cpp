@@ -260,7 +260,7 @@ void HelpWindow::SetTitleText(const std::string& str) {
   IMG_TITLE_UNDERBAR->SetActive(shown);
   if (!shown) return;
   BF_TITLE->InitString(str, BitmapFont::CENTER);
-  const float length = static_cast<float>(BF_TITLE->mImageList.size()) * BF_TITLE->mIntervalX;
+  const float length = BF_TITLE->Width();
   IMG_TITLE_UNDERBAR->image->size = {1, 1};
   IMG_TITLE_UNDERBAR->scale = {length, 1};
 }

@@ -93,6 +93,12 @@ void BitmapFont::Layout(std::string_view str) {
   }
 }
 
+float BitmapFont::Width() const {
+  float w = 0.0f;
+  for (size_t i = 0; i < mSlots.size() && i < mImageList.size(); ++i) w += mSlots[i].advance;
+  return w;
+}
+
 void BitmapFont::DropGlyphs() {
   mGlyphs.clear();
   if (!mTextObject) return;

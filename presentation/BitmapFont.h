@@ -55,6 +55,9 @@ class BitmapFont {
   // object in their order; the spare ones follow them, hidden.
   void ReserveGlyphs(int32_t count);
   bool KeepsGlyphs() const { return mKeepGlyphs; }
+  // The width the line takes: the advances of its characters (a wide kana takes two letters'
+  // room and more, a mark folded into it none).
+  float Width() const;
   void SetOpacity(float opacity);
   // Colour of every glyph; its opacity stays mOpacity.
   void SetColor(bf::Color col);
