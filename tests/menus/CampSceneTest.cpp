@@ -169,6 +169,17 @@ TEST_P(CampLanguages, EveryTextOfTheCampMenusFitsItsBoxAndThePicturesAreTaken) {
     if (!label.empty()) {
       King().BF_ACTION_BTN_LABEL->InitString(label, BitmapFont::CENTER);
       ExpectInside(King().BF_ACTION_BTN_LABEL, King().BTN_ACTION, 4, what + " button");
+      // Its kana in full-width glyphs, each drawn at its cell's size, and read back as written.
+      EXPECT_EQ(menutest::GlyphsOf(King().BF_ACTION_BTN_LABEL), menutest::Glyphs(label)) << what;
+      const std::u32string chars = bf::DecodeUtf8(label);
+      for (size_t i = 0; i < chars.size(); ++i) {
+        const bf::Node* g = King().BF_ACTION_BTN_LABEL->mImageList[i];
+        const bool kana = chars[i] >= U'ｦ' && chars[i] <= U'ﾝ';
+        if (kana) {
+          EXPECT_TRUE(IsWideKanaPicture(g->image->picture)) << what << " character " << i;
+        }
+        EXPECT_EQ(g->image->size.x, static_cast<float>(g->image->picture.sheet->cellW)) << what;
+      }
     }
   }
   // The speech balloon's text column lies inside the balloon.
