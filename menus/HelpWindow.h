@@ -6,11 +6,12 @@
 // world's update); the menus beneath stay as they are. OK, CANCEL and the back key close it.
 //
 // A page is laid out top-down in rows of LINE_DIFF_Y units: mLinePosY is the top of the next
-// row (0 at the top, downwards negative). Left lines start at the column's left edge, right
-// lines end at its right edge; bitmap-font lines and pictures go where a page puts them. A
-// left text too wide for the column is folded onto the rows below it (indented like its first
-// row), and a right text that would run into the left text of its row moves one row down:
-// the label font is 8 units a full-width character, so long texts need the room.
+// row (0 at the top, downwards negative); each row is drawn ROW_PITCH pixels high (mPixelY).
+// Left lines start at the column's left edge, right lines end at its right edge; bitmap-font
+// lines (in ink, like the text) and pictures go where a page puts them. A left text too wide
+// for the column is folded onto the rows below it (indented like its first row); a right text
+// that would run into the left text of its row folds that text narrower, or, when that leaves
+// too little room, moves one row down: kana are 8 pixels wide, so long texts need the room.
 //
 // It scrolls by dragging the page, by the mouse wheel, by the up and down keys (or the pad's
 // d-pad) while held and by the page keys a page at a time.
