@@ -1,6 +1,7 @@
 #include "engine/Font.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -37,7 +38,19 @@ bool Font::Parse(std::string_view list, std::unordered_map<uint32_t, Glyph>& out
   return !out.empty();
 }
 
+void Font::NarrowFullWidthLatin(std::unordered_map<uint32_t, Glyph>& glyphs) {
+  for (uint32_t c = 0xFF01; c <= 0xFF5E; ++c) {
+    auto half = glyphs.find(c - 0xFEE0);
+    if (half == glyphs.end() || half->second.advance == 0) continue;
+    glyphs[c] = Glyph{half->second.cell, std::min(kNarrowAdvance, kCell)};
+  }
+  // The ideographic space that parts their words and indents their rows a little wider.
+  auto space = glyphs.find(0x3000);
+  if (space != glyphs.end()) space->second.advance = kIdeographicSpaceAdvance;
+}
+
 void Font::SetDefault(const Sheet* atlas, std::unordered_map<uint32_t, Glyph> glyphs) {
+  NarrowFullWidthLatin(glyphs);
   auto f = std::make_unique<Font>();
   f->mAtlas = atlas;
   f->mGlyphs = std::move(glyphs);

@@ -20,12 +20,20 @@ struct Glyph {
 class Font {
  public:
   static constexpr int kCell = 8;
+  // Full-width Latin letters, digits and marks (U+FF01 to U+FF5E) are drawn with the glyph of
+  // their half-width form, a blank column after it: the texts written in full-width
+  // characters then have the same chunky letters as the rest of the interface. The
+  // ideographic space that parts their words is narrowed with them.
+  static constexpr int kNarrowAdvance = 5;
+  static constexpr int kIdeographicSpaceAdvance = 6;
 
   // The label font, loaded on first use; nullptr when its files are missing (logged once).
   static const Font* Default();
   // Parses a glyph list; used by Default() and by tests.
   static bool Parse(std::string_view list, std::unordered_map<uint32_t, Glyph>& out);
-  // Installs a font made in memory (tests).
+  // Points the full-width Latin forms at their half-width glyphs (see kNarrowAdvance).
+  static void NarrowFullWidthLatin(std::unordered_map<uint32_t, Glyph>& glyphs);
+  // Installs a font made in memory (tests); full-width Latin is narrowed as in the label font.
   static void SetDefault(const Sheet* atlas, std::unordered_map<uint32_t, Glyph> glyphs);
 
   const Sheet* Atlas() const { return mAtlas; }

@@ -26,7 +26,8 @@ bf::Node* FullScreenImage(bf::Node& parent, const std::string& name, bf::Color c
 std::vector<std::string> FirstFramePictures() {
   return {UiKit::LOGO_PATH,          Background::WALL_PATH,         Background::DECO_PATH,
           Background::LAND_PATH,     UiKit::FRAME_PATH,             UiKit::BUTTON_PATH,
-          UiKit::ICON_PATH,          UiSpriteMaster::FONT_8X9_PATH, UiSpriteMaster::FONT_6X8_PATH};
+          UiKit::ICON_PATH,          UiSpriteMaster::FONT_8X9_PATH, UiSpriteMaster::FONT_6X8_PATH,
+          UiSpriteMaster::KANA_8X9_PATH, UiSpriteMaster::KANA_6X8_PATH};
 }
 
 PreTitleScene::PreTitleScene() : bf::Scene("PreTitleScene") {

@@ -275,6 +275,8 @@ TitleScene::TitleScene() : bf::Scene(NAME) {
   mGlyph->AddImage();
   const bf::Node* glyph = mGlyph.get();
   mParts.SetGlyph(glyph);
+  // The title's buttons and slot lines are sized for the narrow half-width kana.
+  mParts.SetWideKana(false);
   TitleSceneManager& m = mManager;
   m.PARTS = &mParts;
   m.IMG_GLYPH = glyph;

@@ -12,6 +12,7 @@
 #include "engine/Font.h"
 #include "engine/Log.h"
 #include "flow/Background.h"
+#include "menus/HelpWindow.h"
 #include "presentation/HeroSpriteMaster.h"
 #include "presentation/StringConvertUtil.h"
 #include "save/Global.h"
@@ -34,7 +35,10 @@ constexpr float kH = static_cast<float>(bf::Engine::kCanvasHeight);
 // one comes to rest there. The bottom row of the screen (y -160..-136) stays free for the
 // banner.
 constexpr float kViewBottom = -28.0f;
-constexpr float kViewTop = kH * 0.5f;
+// The page passes under the skip button's row, never under the button.
+constexpr float kSkipY = 148.0f;
+constexpr float kSkipH = 18.0f;
+constexpr float kViewTop = kSkipY - kSkipH * 0.5f - 3.0f;
 constexpr float kScrollOriginY = 88.0f;
 // The land strip the king and the fire stand on.
 constexpr float kGroundY = -62.0f;
@@ -103,6 +107,7 @@ void EndingWindow::Build(bf::Node* parent, const bf::Node* glyph) {
     bf::Node* row = SCROLL_OFFSET->CreateChild(right ? "TXT_RIGHT" : "TXT_LEFT");
     bf::TextComponent& t = row->AddText("");
     t.align = right ? bf::TextAlign::Right : bf::TextAlign::Left;
+    t.lineHeight = static_cast<int>(ROW_PITCH);
     t.color = right ? kName : kText;
     row->SetActive(false);
     (right ? LIST_TXT_RIGHT : LIST_TXT_LEFT).push_back(row);
@@ -129,7 +134,7 @@ void EndingWindow::Build(bf::Node* parent, const bf::Node* glyph) {
   IMG_FIRE->position = {14, kGroundY + 24};
 
   // The buttons: skip at the top right, the three others under the camp.
-  BTN_SKIP = mParts.TextButton(ROOT, "BTN_SKIP", {62, 148}, {48, 18}, Pick(eng, "SKIP", "ｽｷｯﾌﾟ"),
+  BTN_SKIP = mParts.TextButton(ROOT, "BTN_SKIP", {62, kSkipY}, {48, kSkipH}, Pick(eng, "SKIP", "ｽｷｯﾌﾟ"),
                                MenuParts::Look::STONE, [this] { BtnSkip(); }, &BF_BTN_SKIP_LABEL);
   BTN_REVIEW = mParts.IconButton(ROOT, "BTN_REVIEW", {-44, -100}, {84, 20}, UiKit::ICON_STAR,
                                  Pick(eng, "REVIEW", "ﾚﾋﾞｭｰ"), MenuParts::Look::STONE, [this] { BtnReview(); },
@@ -155,22 +160,44 @@ void EndingWindow::SetRow(std::vector<bf::Node*>& list, size_t index, float y, c
   }
   bf::Node* row = list[index];
   row->SetActive(false);
-  row->text->text = text;
   // One art pixel per font pixel: the labels' half scale of a phone screen is the canvas here.
   row->scale = {1, 1};
+  int lines = 1;
   if (right) {
+    row->text->text = text;
     row->position = {PAGE_RIGHT, y};
   } else {
-    // Rows wider than the margins take the whole width of the canvas.
-    const float w = TextWidth(text);
-    row->position = {std::max(-kW * 0.5f, std::min(PAGE_LEFT, PAGE_RIGHT - w)), y};
+    // A row wider than the page folds under its first words.
+    const std::vector<std::string> folded = HelpWindow::FoldText(text, PAGE_RIGHT - PAGE_LEFT);
+    std::string joined;
+    for (const std::string& f : folded) joined += (joined.empty() ? "" : "\n") + f;
+    row->text->text = joined;
+    lines = static_cast<int>(folded.size());
+    row->position = {PAGE_LEFT, y};
   }
+  mPageRows.push_back({row, y, lines});
   row->SetActive(true);
+}
+
+float EndingWindow::PixelY(float y) const {
+  // Every row set above `y` pushes it down by its folded lines.
+  float extra = 0;
+  for (const PageRow& r : mPageRows)
+    if (r.y > y) extra += static_cast<float>(r.lines - 1) * ROW_PITCH;
+  return std::round(y * (ROW_PITCH / DIFF_Y_LINE)) - extra;
+}
+
+void EndingWindow::PlaceRows() {
+  for (const PageRow& r : mPageRows) {
+    // A text of several lines is centred on its node: its first line stays on the row.
+    r.node->position.y = PixelY(r.y) - static_cast<float>(r.lines - 1) * ROW_PITCH * 0.5f;
+  }
 }
 
 void EndingWindow::BuildPage() {
   for (bf::Node* n : LIST_TXT_LEFT) n->SetActive(false);
   for (bf::Node* n : LIST_TXT_RIGHT) n->SetActive(false);
+  mPageRows.clear();
   Global& g = Global::Instance();
   const bool eng = g.IsEnglish();
   auto L = [&](size_t i, float y, const char* e, const char* j) { SetRow(LIST_TXT_LEFT, i, y, Pick(eng, e, j), false); };
@@ -241,6 +268,9 @@ void EndingWindow::BuildPage() {
   // The font of every text, under the pictures.
   SetRow(LIST_TXT_RIGHT, 5, -116, CREDIT_FONT, true);
   SetRow(LIST_TXT_RIGHT, 6, -124, CREDIT_FONT_AUTHOR, true);
+  PlaceRows();
+  // The last row comes to rest where the first one started.
+  mPixelHeight = -PixelY(h - 214);
 }
 
 // ---- Opening, stepping, closing ---------------------------------------------------------------
@@ -292,7 +322,9 @@ void EndingWindow::SetCover(float opacity) {
 }
 
 void EndingWindow::SetScroll(float offset) {
-  if (SCROLL_OFFSET) SCROLL_OFFSET->position.y = std::floor(mScrollBaseY + offset);
+  // `offset` runs over the page height; the drawn page is taller by its row pitch and folds.
+  const float drawn = mContentHeight > 0 ? offset * (mPixelHeight / mContentHeight) : offset;
+  if (SCROLL_OFFSET) SCROLL_OFFSET->position.y = std::floor(mScrollBaseY + drawn);
 }
 
 void EndingWindow::ChangeStep(STEP step) {

@@ -31,9 +31,13 @@ class EndingWindow {
   static constexpr float REVIEW_BTN_RATIO = 0.69f;
   static constexpr float TWITTER_BTN_RATIO = 0.62f;
   static constexpr float RETURN_BTN_RATIO = 0.05f;
-  // The rows' box: the page's width inside the canvas.
-  static constexpr float PAGE_LEFT = -88.0f;
-  static constexpr float PAGE_RIGHT = 88.0f;
+  // The rows' box: the page's width inside the canvas, a margin of 6 each side. A row too
+  // long for it folds onto lines of its own under it.
+  static constexpr float PAGE_LEFT = -84.0f;
+  static constexpr float PAGE_RIGHT = 84.0f;
+  // A row of DIFF_Y_LINE is drawn ROW_PITCH pixels high, so that the 8-pixel lines of the
+  // label font keep two pixels between them; every gap of the page grows in proportion.
+  static constexpr float ROW_PITCH = 10.0f;
 
   // The names credited in the right list of the page, the same in both languages.
   static const char* const CREDIT_DEVELOPER;
@@ -87,6 +91,18 @@ class EndingWindow {
   std::vector<bf::Node*> LIST_TXT_RIGHT;
 
   float mContentHeight = 0;
+  // The page as drawn, in pixels: its height (mContentHeight drawn) and, per row set, the
+  // page height it was given and its folded lines.
+  float mPixelHeight = 0;
+  struct PageRow {
+    bf::Node* node;
+    float y;
+    int lines;
+  };
+  std::vector<PageRow> mPageRows;
+  // Places the rows of the page at their drawn heights; returns where height `y` is drawn.
+  void PlaceRows();
+  float PixelY(float y) const;
   STEP mStep = ZERO;
   float mStepTime = 0;
   float mStepCount = 0;

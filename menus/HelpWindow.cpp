@@ -1,6 +1,7 @@
 #include "menus/HelpWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/HeroStatusData.h"
 #include "battle/field/HeroManager.h"
@@ -44,6 +45,9 @@ bool IsNoLineStart(char32_t c) {
   static constexpr std::u32string_view kMarks = U"。、）)ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ％";
   return kMarks.find(c) != std::u32string_view::npos;
 }
+// The marks of the bitmap font drawn in colour: coin, attack, guard, magic and the hiragana
+// marks (the options, the pet); tinting them would turn them into ink blots.
+bool IsColouredMark(char32_t c) { return c == U'a' || c == U'c' || c == U'e' || c == U'g' || (c >= U'あ' && c <= U'ま'); }
 float CharWidth(char32_t c) {
   if (const bf::Font* font = bf::Font::Default())
     if (const bf::Glyph* g = font->Find(c)) return static_cast<float>(g->advance);
@@ -84,7 +88,7 @@ void HelpWindow::Build(bf::Node* parent, const bf::Node* glyph) {
   CONTENT_RECT = SCROLL_VIEW->CreateChild("CONTENT_RECT");
   // Row 0 starts one row under the top of the view: the pages that begin a row higher (status
   // and records) still show their first row.
-  CONTENT_RECT->position = {COLUMN_LEFT, (kViewTop - kViewBottom) * 0.5f - LINE_DIFF_Y};
+  CONTENT_RECT->position = {COLUMN_LEFT, (kViewTop - kViewBottom) * 0.5f - ROW_PITCH};
   // Behind every line: a drag that starts anywhere on the page scrolls it.
   SCROLL_HIT = CONTENT_RECT->CreateChild("SCROLL_HIT");
   SCROLL_HIT->AddTouch();
@@ -105,7 +109,9 @@ void HelpWindow::Build(bf::Node* parent, const bf::Node* glyph) {
   img->AddImage();
   img->SetActive(false);
   LIST_IMG_LINE.push_back(img);
-  BitmapFont* bfLine = mParts.Label(CONTENT_RECT, "BF_LINE", {0, 0}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT);
+  // Bitmap-font lines are written in ink on the parchment like the text lines; only their
+  // coloured marks keep their own colours.
+  BitmapFont* bfLine = mParts.Label(CONTENT_RECT, "BF_LINE", {0, 0}, "", BitmapFont::FONT_6X8, BitmapFont::LEFT, kInk);
   bfLine->mTextObject->SetActive(false);
   LIST_BF_LINE.push_back(bfLine);
   auto line = std::make_unique<JobChangeLine>();
@@ -178,7 +184,7 @@ void HelpWindow::UpdateHelpWindow(float deltaTime) {
   if (up) offset -= KEY_SCROLL_SPEED * deltaTime;
   if (down) offset += KEY_SCROLL_SPEED * deltaTime;
   // A page key turns one page, keeping the last row of the old page in sight.
-  const float page = ViewportHeight() - LINE_DIFF_Y;
+  const float page = ViewportHeight() - ROW_PITCH;
   if (pageUp && !mPrevPageUp) offset -= page;
   if (pageDown && !mPrevPageDown) offset += page;
   mPrevUp = up, mPrevDown = down, mPrevPageUp = pageUp, mPrevPageDown = pageDown;
@@ -213,9 +219,11 @@ void HelpWindow::InitCommonStart(bool okBtnFlg) {
   if (BATCH_POINT_BOARD && BATCH_POINT_BOARD->ROOT) BATCH_POINT_BOARD->ROOT->SetActive(false);
   if (AUTO_POINT_BOARD && AUTO_POINT_BOARD->ROOT) AUTO_POINT_BOARD->ROOT->SetActive(false);
   mLinePosY = 0;
+  mPixelY = 0;
   mLeftLineIndex = mRightLineIndex = mBfLineIndex = mImgLineIndex = mJobChangeLineIndex = 0;
   mRowY = 1.0f;
   mRowLeftEnd = 0;
+  mRowFirstLine = 0;
   UsePictureGutter(false);
   if (BTN_OK) BTN_OK->SetActive(okBtnFlg);
   if (BTN_CANCEL) BTN_CANCEL->SetActive(!okBtnFlg);
@@ -229,14 +237,16 @@ void HelpWindow::UsePictureGutter(bool on) {
 
 void HelpWindow::InitCommonEnd(float height) {
   mPageHeight = height;
+  // Drawn, the page is its rows in pixels, the footer under them and the row kept above row 0.
+  const float drawn = height + (mLinePosY - mPixelY) + ROW_PITCH;
   if (SCROLL_VIEW && SCROLL_VIEW->scroll) {
-    SCROLL_VIEW->scroll->contentHeight = height + LINE_DIFF_Y;
+    SCROLL_VIEW->scroll->contentHeight = drawn;
     SCROLL_VIEW->scroll->offset = 0;
   }
   if (SCROLL_HIT) {
-    const float h = std::max(height + LINE_DIFF_Y, ViewportHeight());
+    const float h = std::max(drawn, ViewportHeight());
     SCROLL_HIT->touch->size = {kViewWidth, h};
-    SCROLL_HIT->position = {-mColumnLeft, LINE_DIFF_Y - h * 0.5f};
+    SCROLL_HIT->position = {-mColumnLeft, ROW_PITCH - h * 0.5f};
   }
   UpdateHelpWindow(0);
   ShowWindow();
@@ -250,7 +260,7 @@ void HelpWindow::SetTitleText(const std::string& str) {
   IMG_TITLE_UNDERBAR->SetActive(shown);
   if (!shown) return;
   BF_TITLE->InitString(str, BitmapFont::CENTER);
-  const float length = static_cast<float>(BF_TITLE->mImageList.size()) * BF_TITLE->mIntervalX;
+  const float length = BF_TITLE->Width();
   IMG_TITLE_UNDERBAR->image->size = {1, 1};
   IMG_TITLE_UNDERBAR->scale = {length, 1};
 }
@@ -285,24 +295,43 @@ void HelpWindow::PutText(bool leftFlg, const std::string& strEng, const std::str
   const std::string& str = !strJpn.empty() && !Global::Instance().IsEnglish() ? strJpn : strEng;
   if (CONTENT_RECT) {
     if (leftFlg) {
-      const std::vector<std::string> rows = FoldText(str, ColumnWidth());
-      for (size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) mLinePosY -= LINE_DIFF_Y;
-        bf::Node* n = TakeTextLine(LIST_LEFT_TXT_LINE, mLeftLineIndex);
-        n->position = {0, mLinePosY - LINE_DIFF_Y * 0.5f};
-        n->text->text = rows[i];
-      }
-      mRowY = mLinePosY;
-      mRowLeftEnd = rows.empty() ? 0.0f : TextWidth(rows.back());
+      mRowText = str;
+      mRowFirstLine = mLeftLineIndex;
+      mRowStartY = mLinePosY;
+      mRowStartPixelY = mPixelY;
+      PutLeftRows(str, ColumnWidth());
     } else {
-      // A right text never runs into the left text of its row: it takes the next row instead.
-      if (mRowY == mLinePosY && mRowLeftEnd + 8 > ColumnWidth() - TextWidth(str)) mLinePosY -= LINE_DIFF_Y;
+      // A right text never runs into the left text of its row. The left text folds narrower
+      // to make room, so that a value stays on the row of its label; only when that leaves
+      // too little room does the value take the next row.
+      const float room = ColumnWidth() - TextWidth(str) - RIGHT_GAP;
+      if (mRowY == mLinePosY && mRowLeftEnd + RIGHT_GAP > ColumnWidth() - TextWidth(str)) {
+        if (room >= MIN_FOLD_WIDTH && mRowFirstLine < mLeftLineIndex) {
+          mLeftLineIndex = mRowFirstLine;
+          Advance(mLinePosY - mRowStartY, mPixelY - mRowStartPixelY);
+          PutLeftRows(mRowText, room);
+        } else {
+          Advance(LINE_DIFF_Y, ROW_PITCH);
+        }
+      }
       bf::Node* n = TakeTextLine(LIST_RIGHT_TXT_LINE, mRightLineIndex);
-      n->position = {ColumnWidth(), mLinePosY - LINE_DIFF_Y * 0.5f};
+      n->position = {ColumnWidth(), mPixelY - ROW_PITCH * 0.5f};
       n->text->text = str;
     }
   }
-  mLinePosY -= LINE_DIFF_Y * static_cast<float>(spaceLineNum);
+  MoveRows(spaceLineNum);
+}
+
+void HelpWindow::PutLeftRows(const std::string& str, float width) {
+  const std::vector<std::string> rows = FoldText(str, width);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) Advance(LINE_DIFF_Y, ROW_PITCH);
+    bf::Node* n = TakeTextLine(LIST_LEFT_TXT_LINE, mLeftLineIndex);
+    n->position = {0, mPixelY - ROW_PITCH * 0.5f};
+    n->text->text = rows[i];
+  }
+  mRowY = mLinePosY;
+  mRowLeftEnd = rows.empty() ? 0.0f : TextWidth(rows.back());
 }
 
 void HelpWindow::PutBf(const std::string& str, float x, float y) {
@@ -314,26 +343,32 @@ void HelpWindow::PutBf(const std::string& str, float x, float y) {
     copy->SetActive(false);
     mBfStore.push_back(std::make_unique<BitmapFont>(copy, first->IMG_GLYPH, first->FONT_TYPE, "", BitmapFont::LEFT));
     mBfStore.back()->SetColor(first->mColor);
+    mBfStore.back()->WIDE_KANA = first->WIDE_KANA;
     LIST_BF_LINE.push_back(mBfStore.back().get());
   }
   BitmapFont* f = LIST_BF_LINE[mBfLineIndex++];
   // The glyphs stand on their centres: the first one's left edge at x, the row's middle at y.
-  f->mTextObject->position = {x + f->mFontWidth * 0.5f, y - LINE_DIFF_Y * 0.5f};
+  f->mTextObject->position = {x + f->mFontWidth * 0.5f, std::round(PixelY(y)) - ROW_PITCH * 0.5f};
   f->mTextObject->SetActive(true);
   f->InitString(str, BitmapFont::LEFT);
+  const std::u32string chars = bf::DecodeUtf8(str);
+  for (size_t i = 0; i < chars.size() && i < f->mImageList.size(); ++i)
+    if (IsColouredMark(chars[i])) f->mImageList[i]->image->color = bf::Color::White();
 }
 
 void HelpWindow::PutImg(const bf::Picture& sprite, float x, float y, float width, float height) {
   if (LIST_IMG_LINE.empty()) return;
   bf::Node* n = TakeTextLine(LIST_IMG_LINE, mImgLineIndex);
   // Pictures hang on their centres, on the middle of the row they name.
-  n->position = {x, y - LINE_DIFF_Y * 0.5f};
+  n->position = {x, std::round(PixelY(y)) - ROW_PITCH * 0.5f};
   n->image->picture = sprite;
   n->image->size = {width, height};
 }
 
-void HelpWindow::MoveRows(int32_t rows) { mLinePosY -= LINE_DIFF_Y * static_cast<float>(rows); }
-void HelpWindow::MoveDown(float units) { mLinePosY -= units; }
+void HelpWindow::MoveRows(int32_t rows) {
+  Advance(LINE_DIFF_Y * static_cast<float>(rows), ROW_PITCH * static_cast<float>(rows));
+}
+void HelpWindow::MoveDown(float units) { Advance(units, units); }
 
 void HelpWindow::PutOptionLine(int32_t fire, int32_t water, int32_t elec, int32_t earth, int32_t move,
                                int32_t poison, int32_t slow, int32_t suck) {
@@ -466,7 +501,7 @@ void HelpWindow::OpenStatusPointHelp(HeroStatusData& heroSt) {
       b->STATUS_BOARD = menus->STATUS_BOARD;
       b->TOP_STATUS_POINT_MENU = menus->TM_STATUS_POINT;
     }
-    b->ROOT->position = {ColumnWidth() * 0.5f, mLinePosY - LINE_DIFF_Y * 0.5f};
+    b->ROOT->position = {ColumnWidth() * 0.5f, mPixelY - ROW_PITCH * 0.5f};
     b->ROOT->SetActive(true);
     b->InitBatchPointBoard();
   }
@@ -474,7 +509,7 @@ void HelpWindow::OpenStatusPointHelp(HeroStatusData& heroSt) {
   PutText(true, "ＡＵＴＯ　ＬＥＶＥＬ　ＵＰ", "じどうステふり", 1);
   if (!Global::Instance().IsEnglish()) PutText(true, "(レベルアップのときにじどうでステふります)", 1);
   if (AutoPointBoard* a = AUTO_POINT_BOARD) {
-    a->ROOT->position = {ColumnWidth() * 0.5f, mLinePosY};
+    a->ROOT->position = {ColumnWidth() * 0.5f, mPixelY};
     a->ROOT->SetActive(true);
     a->InitAutoPointBoard();
   }
@@ -551,7 +586,7 @@ void HelpWindow::OpenJobChangeHelp() {
     }
     if (JobChangeLine* line = TakeJobChangeLine()) {
       line->InitJobChangeLine(static_cast<JobId::ID>(id), id != current);
-      line->ROOT->position = {0, mLinePosY};
+      line->ROOT->position = {0, mPixelY};
     }
     MoveDown(JOB_CHANGE_LINE_HEIGHT);
   }

@@ -6,11 +6,12 @@
 // world's update); the menus beneath stay as they are. OK, CANCEL and the back key close it.
 //
 // A page is laid out top-down in rows of LINE_DIFF_Y units: mLinePosY is the top of the next
-// row (0 at the top, downwards negative). Left lines start at the column's left edge, right
-// lines end at its right edge; bitmap-font lines and pictures go where a page puts them. A
-// left text too wide for the column is folded onto the rows below it (indented like its first
-// row), and a right text that would run into the left text of its row moves one row down:
-// the label font is 8 units a full-width character, so long texts need the room.
+// row (0 at the top, downwards negative); each row is drawn ROW_PITCH pixels high (mPixelY).
+// Left lines start at the column's left edge, right lines end at its right edge; bitmap-font
+// lines (in ink, like the text) and pictures go where a page puts them. A left text too wide
+// for the column is folded onto the rows below it (indented like its first row); a right text
+// that would run into the left text of its row folds that text narrower, or, when that leaves
+// too little room, moves one row down: kana are 8 pixels wide, so long texts need the room.
 //
 // It scrolls by dragging the page, by the mouse wheel, by the up and down keys (or the pad's
 // d-pad) while held and by the page keys a page at a time.
@@ -35,6 +36,14 @@ class JobChangeLine;
 class HelpWindow {
  public:
   static constexpr float LINE_DIFF_Y = 8.0f;
+  // A row of LINE_DIFF_Y units is drawn ROW_PITCH pixels high: the label font's 8-pixel
+  // lines with two pixels of air between them. Moves by whole units (the boards, the
+  // job-change lines) are pixels as they are.
+  static constexpr float ROW_PITCH = 10.0f;
+  // Between the end of a left text and the right text of its row; the narrowest a left text is
+  // folded to make that room.
+  static constexpr float RIGHT_GAP = 4.0f;
+  static constexpr float MIN_FOLD_WIDTH = 64.0f;
   static constexpr float FOOTER_SPACE = 50.0f;
   // Height of one job-change line on the page.
   static constexpr float JOB_CHANGE_LINE_HEIGHT = 23.0f;
@@ -150,6 +159,9 @@ class HelpWindow {
   // Down `rows` rows.
   void MoveRows(int32_t rows);
   void MoveDown(float units);
+  // Where a page height in layout units (the row of mLinePosY, or a height given relative to
+  // it) is drawn on the page, in pixels.
+  float PixelY(float y) const { return mPixelY + (y - mLinePosY) * (ROW_PITCH / LINE_DIFF_Y); }
   void UsePictureGutter(bool on);
   bf::Node* TakeTextLine(std::vector<bf::Node*>& pool, int32_t& index);
   JobChangeLine* TakeJobChangeLine();
@@ -163,8 +175,22 @@ class HelpWindow {
   std::unique_ptr<AutoPointBoard> mAutoBoard;
   float mColumnLeft = COLUMN_LEFT;
   float mPageHeight = 0.0f;
+  // The top of the next row on the page, in pixels (mLinePosY drawn).
+  float mPixelY = 0.0f;
+  // Moves both cursors: `units` of layout, `pixels` on the page.
+  void Advance(float units, float pixels) {
+    mLinePosY -= units;
+    mPixelY -= pixels;
+  }
   // The row shared by a left text and the right texts after it: where the left text ends.
   float mRowY = 1.0f;
   float mRowLeftEnd = 0.0f;
+  // The last left text put, where its rows start, and its first line of the pool: a right text
+  // that needs room on its row folds it again narrower.
+  std::string mRowText;
+  int32_t mRowFirstLine = 0;
+  float mRowStartY = 0.0f, mRowStartPixelY = 0.0f;
+  // Folds a left text into rows from the current one on.
+  void PutLeftRows(const std::string& str, float width);
   bool mPrevUp = false, mPrevDown = false, mPrevPageUp = false, mPrevPageDown = false;
 };

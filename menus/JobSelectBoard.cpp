@@ -221,11 +221,12 @@ void JobSelectBoard::Build(bf::Node* parent, const bf::Node* glyph) {
   }
 
   // OK and the ad button share the left place: only one of them is ever shown.
-  BTN_OK = mParts.TextButton(ROOT, "BTN_OK", {-36, kButtonY}, {84, 20}, "OK", MenuParts::Look::GOLD,
+  // The ad button holds "せ ｺｳｺｸ ﾐﾃ ﾂｶｳ" in full-width kana, the cancel button "ｷｬﾝｾﾙ".
+  BTN_OK = mParts.TextButton(ROOT, "BTN_OK", {-32, kButtonY}, {100, 20}, "OK", MenuParts::Look::GOLD,
                              [this] { BtnOk(); }, &BF_BTN_OK_LABEL);
-  BTN_AD = mParts.TextButton(ROOT, "BTN_AD", {-36, kButtonY}, {84, 20}, "", MenuParts::Look::STONE,
+  BTN_AD = mParts.TextButton(ROOT, "BTN_AD", {-32, kButtonY}, {100, 20}, "", MenuParts::Look::STONE,
                              [this] { BtnAd(); }, &BF_BTN_AD_LABEL);
-  BTN_CANCEL = mParts.TextButton(ROOT, "BTN_CANCEL", {46, kButtonY}, {64, 20}, "", MenuParts::Look::STONE,
+  BTN_CANCEL = mParts.TextButton(ROOT, "BTN_CANCEL", {52, kButtonY}, {56, 20}, "", MenuParts::Look::STONE,
                                  [this] { BtnCancel(); }, &BF_BTN_CANCEL_LABEL);
   ROOT->SetActive(false);
 }

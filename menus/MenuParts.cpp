@@ -76,6 +76,7 @@ BitmapFont* MenuParts::Label(bf::Node* parent, const std::string& name, bf::Vec2
   n->position = pos;
   mFonts.push_back(std::make_unique<BitmapFont>(n, mGlyph, type, "", align));
   BitmapFont* font = mFonts.back().get();
+  font->WIDE_KANA = mWideKana;
   font->SetColor(color);
   font->InitString(text, align);
   return font;

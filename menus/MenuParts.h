@@ -20,6 +20,9 @@ class MenuParts {
   explicit MenuParts(const bf::Node* glyph = nullptr) : mGlyph(glyph) {}
   void SetGlyph(const bf::Node* glyph) { mGlyph = glyph; }
   const bf::Node* Glyph() const { return mGlyph; }
+  // Whether the labels made from now on draw half-width kana with full-width glyphs (they do
+  // unless a screen whose boxes are sized for the narrow ones says otherwise).
+  void SetWideKana(bool on) { mWideKana = on; }
 
   // A sliced frame of the kit (`cell` of the frame sheet) `size` units big centred at `pos`.
   // A frame that blocks touches takes every touch that lands on it and no button lies over, so
@@ -54,6 +57,7 @@ class MenuParts {
 
  private:
   const bf::Node* mGlyph = nullptr;
+  bool mWideKana = true;
   std::vector<std::unique_ptr<BitmapFont>> mFonts;
   std::vector<std::unique_ptr<LabelMoveButton>> mMovers;
 };

@@ -155,7 +155,7 @@ void OptionWindow::SetTitleText(const std::string& title) {
   }
   if (!IMG_TITLE_UNDERBAR) return;
   IMG_TITLE_UNDERBAR->SetActive(shown);
-  const float length = static_cast<float>(bf::DecodeUtf8(title).size());
+  const float length = BF_TITLE ? BF_TITLE->Width() / kUnderbarUnit : 0.0f;
   IMG_TITLE_UNDERBAR->scale = {length, 1};
   // Under the title's glyphs, from the first one's left edge.
   const float titleX = BF_TITLE && BF_TITLE->mTextObject ? BF_TITLE->mTextObject->position.x : 0;

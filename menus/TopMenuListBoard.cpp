@@ -9,12 +9,14 @@
 #include "services/AudioManager.h"
 
 namespace {
-// The board: x -88..32 over the status board (y -132..-46), right above the menu button.
-constexpr bf::Vec2 kBoardCentre{-28, -89};
-constexpr bf::Vec2 kBoardSize{120, 86};
+// The board: x -88..52 over the status board (y -132..-46), right above the menu button. Its
+// buttons hold an icon and the longest label, five full-width kana ("ｲﾝﾌﾟｯﾄ").
+constexpr bf::Vec2 kBoardCentre{-18, -89};
+constexpr bf::Vec2 kBoardSize{140, 86};
+constexpr bf::Vec2 kButtonSize{62, 18};
+constexpr float kButtonColumnX = 33.0f;
 // How far the blank panel beside the list reaches under the list's frame.
 constexpr float kBlindOverlap = 4.0f;
-constexpr bf::Vec2 kButtonSize{52, 18};
 // The menu button: x -88..-56, y -136..-158.
 constexpr bf::Vec2 kMenuButtonPos{-72, -147};
 constexpr bf::Vec2 kMenuButtonSize{32, 20};
@@ -65,7 +67,7 @@ void TopMenuListBoard::Build(bf::Node* parent, const bf::Node* glyph) {
 
   auto button = [&](const char* name, int col, int row, int32_t iconCell, const std::string& label,
                     void (TopMenuManager::*handler)(), BitmapFont** font) {
-    const bf::Vec2 pos{col == 0 ? -28.0f : 28.0f, 13.0f - 21.0f * static_cast<float>(row)};
+    const bf::Vec2 pos{col == 0 ? -kButtonColumnX : kButtonColumnX, 13.0f - 21.0f * static_cast<float>(row)};
     mParts.IconButton(ROOT, name, pos, kButtonSize, iconCell, label,
                       MenuParts::Look::STONE,
                       [this, handler] {

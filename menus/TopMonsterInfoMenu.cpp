@@ -57,6 +57,8 @@ TopMonsterInfoMenu::~TopMonsterInfoMenu() = default;
 
 void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   mParts.SetGlyph(glyph);
+  // The longest monster names fill their rows in the narrow half-width kana.
+  mParts.SetWideKana(false);
   mSize = NORMAL_SIZE;
   ROOT = parent->CreateChild(MenuName());
   ROOT->position = kCentre;

@@ -170,7 +170,7 @@ void TopShopMenu::SetName(const std::string& name) {
   std::u32string chars = bf::DecodeUtf8(name);
   if (chars.size() > static_cast<size_t>(NAME_MAX_LENGTH)) chars.resize(NAME_MAX_LENGTH);
   if (BF_NAME) BF_NAME->InitString(bf::EncodeUtf8(chars), BitmapFont::LEFT);
-  if (IMG_NAME_UNDERBAR) IMG_NAME_UNDERBAR->scale.x = static_cast<float>(chars.size());
+  if (IMG_NAME_UNDERBAR && BF_NAME) IMG_NAME_UNDERBAR->scale.x = BF_NAME->Width() / kCharAdvance;
 }
 
 void TopShopMenu::UpdatePriceLabel(int32_t price) {

@@ -2,6 +2,7 @@
 
 #include "presentation/AsciiMaster.h"
 #include "presentation/UiSpriteMaster.h"
+#include "presentation/WideKana.h"
 
 namespace {
 
@@ -45,6 +46,59 @@ bf::Picture BitmapFont::GetSprite(TYPE fontType, char32_t ch) {
   return fontType == FONT_8X9 ? UiSpriteMaster::GetFont8x9Sprite(index) : UiSpriteMaster::GetFont6x8Sprite(index);
 }
 
+void BitmapFont::Layout(std::string_view str) {
+  std::vector<Slot>& slots = mSlots;
+  slots.resize(CountChars(str));
+  for (size_t i = 0, at = 0; i < slots.size(); ++i) slots[i].ch = NextChar(str, at);
+  const bool big = FONT_TYPE == FONT_8X9;
+  const bf::Sheet* kana = WIDE_KANA ? UiSpriteMaster::GetKanaSpriteArray(big) : nullptr;
+  // A wide kana stands where a letter would, its dots starting with the letter's and ending
+  // a column short of the next character's; outlined ones share their top row with the letters.
+  const float a = mIntervalX;
+  const float kanaAdvance = a + 4.0f;
+  const bf::Vec2 kanaSize = kana ? bf::Vec2{static_cast<float>(kana->cellW), static_cast<float>(kana->cellH)}
+                                 : bf::Vec2{};
+  const bf::Vec2 kanaShift{2.0f, big ? -0.5f : 0.0f};
+  for (size_t i = 0; i < slots.size(); ++i) {
+    Slot& s = slots[i];
+    s.size = {mFontWidth, mFontHeight};
+    s.position = {0.0f, 0.0f};
+    s.advance = a;
+    s.picture = GetSprite(FONT_TYPE, s.ch);
+    if (!kana || !WideKana::FullForm(s.ch, WideKana::PLAIN)) continue;
+    WideKana::VOICE voice = i + 1 < slots.size() ? WideKana::VoiceOf(slots[i + 1].ch) : WideKana::PLAIN;
+    if (voice != WideKana::PLAIN && !WideKana::FullForm(s.ch, voice)) voice = WideKana::PLAIN;
+    s.picture = bf::Picture{kana, WideKana::Cell(s.ch, voice)};
+    s.size = kanaSize;
+    s.position = kanaShift;
+    s.advance = kanaAdvance;
+    if (voice != WideKana::PLAIN) {
+      // The folded mark: a blank glyph that takes no room.
+      Slot& mark = slots[++i];
+      mark.picture = GetSprite(FONT_TYPE, U' ');
+      mark.size = {mFontWidth, mFontHeight};
+      mark.position = {0.0f, 0.0f};
+      mark.advance = 0.0f;
+    }
+  }
+  // Letters only: the first at 0 (LEFT), the last at 0 (RIGHT), the row centred on 0 (CENTER).
+  float width = 0.0f;
+  for (const Slot& s : slots) width += s.advance;
+  float x = 0.0f;
+  if (FONT_ALIGN == RIGHT) x = -(width - a);
+  else if (FONT_ALIGN == CENTER) x = -(width - a) * 0.5f;
+  for (Slot& s : slots) {
+    s.position.x += x;
+    x += s.advance;
+  }
+}
+
+float BitmapFont::Width() const {
+  float w = 0.0f;
+  for (size_t i = 0; i < mSlots.size() && i < mImageList.size(); ++i) w += mSlots[i].advance;
+  return w;
+}
+
 void BitmapFont::DropGlyphs() {
   mGlyphs.clear();
   if (!mTextObject) return;
@@ -72,6 +126,7 @@ void BitmapFont::ReserveGlyphs(int32_t count) {
   if (count <= 0) return;
   mGlyphs.reserve(static_cast<size_t>(count));
   mImageList.reserve(static_cast<size_t>(count));
+  mSlots.reserve(static_cast<size_t>(count));
   if (!mTextObject || !IMG_GLYPH || mGlyphsParent != mTextObject || mGlyphsTemplate != IMG_GLYPH) return;
   while (mGlyphs.size() < static_cast<size_t>(count)) MakeGlyph();
 }
@@ -111,22 +166,18 @@ void BitmapFont::InitString(std::string_view str, ALIGN align) {
   }
   if (!IMG_GLYPH) return;
 
-  const size_t count = CountChars(str);
-  const float n = static_cast<float>(count);
-  const float a = mIntervalX;
-  float x0 = 0.0f;
-  if (FONT_ALIGN == RIGHT) x0 = -a * (n - 1.0f);
-  else if (FONT_ALIGN == CENTER) x0 = -a * (n - 1.0f) * 0.5f;
-  size_t at = 0;
+  Layout(str);
+  const std::vector<Slot>& slots = mSlots;
+  const size_t count = slots.size();
   for (size_t i = 0; i < count; ++i) {
     bf::Node* g = i < mGlyphs.size() ? mGlyphs[i] : MakeGlyph();
     g->active = true;
     bf::ImageComponent& img = g->AddImage();
-    img.size = {mFontWidth, mFontHeight};
+    img.size = slots[i].size;
     g->scale = {1.0f, 1.0f};
     g->rotation = 0.0f;
-    g->position = {x0 + a * static_cast<float>(i), 0.0f};
-    img.picture = GetSprite(FONT_TYPE, NextChar(str, at));
+    g->position = slots[i].position;
+    img.picture = slots[i].picture;
     if (g->touch) g->touch->raycast = false;
     img.color = mColor;
     if (mOpacity < 1.0f) img.color.a = mOpacity;
@@ -140,12 +191,19 @@ void BitmapFont::UpdateString(const std::string& str) { UpdateString(std::string
 
 void BitmapFont::UpdateString(std::string_view str) {
   if (!str.empty() && CountChars(str) == mImageList.size()) {
-    size_t at = 0;
-    for (bf::Node* g : mImageList) {
-      const char32_t ch = NextChar(str, at);
-      if (g->image) g->image->picture = GetSprite(FONT_TYPE, ch);
+    // Only the pictures change while every glyph keeps its place and box (always so for
+    // letters and digits; a kana that folds a mark in, or stops doing so, moves the rest).
+    Layout(str);
+    const std::vector<Slot>& slots = mSlots;
+    bool same = true;
+    for (size_t i = 0; i < slots.size() && same; ++i)
+      same = mImageList[i]->image && slots[i].position.x == mImageList[i]->position.x &&
+             slots[i].position.y == mImageList[i]->position.y && slots[i].size.x == mImageList[i]->image->size.x &&
+             slots[i].size.y == mImageList[i]->image->size.y;
+    if (same) {
+      for (size_t i = 0; i < slots.size(); ++i) mImageList[i]->image->picture = slots[i].picture;
+      return;
     }
-    return;
   }
   InitString(str, FONT_ALIGN);
 }

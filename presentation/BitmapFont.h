@@ -1,6 +1,9 @@
 #pragma once
 // A text object that shows one line as a row of glyph images of a bitmap-font sheet. Each
-// glyph is a copy of a template image node, made a child of the text object. A line that keeps
+// glyph is a copy of a template image node, made a child of the text object. A line with
+// WIDE_KANA draws half-width kana with the full-width katakana of the wide-kana sheets, a
+// voicing mark after one folded into its glyph (the mark's own image then shows a blank and
+// takes no room); see presentation/WideKana.h. A line that keeps
 // glyphs (ReserveGlyphs) makes its glyph nodes once and hides the spare ones when its text gets
 // shorter, so a text that changes every second or every hit makes nothing once it has shown its
 // longest text.
@@ -28,6 +31,7 @@ class BitmapFont {
   TYPE FONT_TYPE = FONT_8X9;
   ALIGN FONT_ALIGN = LEFT;
   std::string DEFAULT_TEXT;
+  bool WIDE_KANA = false;
 
   bool mInitFlg = false;
   std::vector<bf::Node*> mImageList;
@@ -51,12 +55,25 @@ class BitmapFont {
   // object in their order; the spare ones follow them, hidden.
   void ReserveGlyphs(int32_t count);
   bool KeepsGlyphs() const { return mKeepGlyphs; }
+  // The width the line takes: the advances of its characters (a wide kana takes two letters'
+  // room and more, a mark folded into it none).
+  float Width() const;
   void SetOpacity(float opacity);
   // Colour of every glyph; its opacity stays mOpacity.
   void SetColor(bf::Color col);
 
  private:
   static bf::Picture GetSprite(TYPE fontType, char32_t ch);
+  // Where and how each character of a text is drawn with the current glyph box.
+  struct Slot {
+    char32_t ch = 0;
+    float advance = 0.0f;
+    bf::Picture picture;
+    bf::Vec2 position, size;
+  };
+  // Fills mSlots (kept, so that a line redrawn every frame allocates nothing).
+  void Layout(std::string_view str);
+  std::vector<Slot> mSlots;
   // Makes one more glyph node (hidden) under the text object.
   bf::Node* MakeGlyph();
   // Removes every child of the text object but the template.

@@ -52,6 +52,7 @@ CurrentEquipBoard::CurrentEquipBoard(bf::Node* parent, const bf::Node* glyph)
   name->position = {kTextX, kNameY};
   BF_NAME = std::make_unique<BitmapFont>(name, glyph, BitmapFont::FONT_6X8);
   BF_NAME->SetColor(kNameColor);
+  BF_NAME->WIDE_KANA = true;  // as the shop menu beside it
   // The underbar grows rightwards from the name's first glyph box: one character wide at scale 1.
   IMG_NAME_UNDERBAR = ROOT->CreateChild("IMG_NAME_UNDERBAR");
   IMG_NAME_UNDERBAR->position = {kTextX - 3.0f, kUnderbarY};
@@ -107,5 +108,5 @@ void CurrentEquipBoard::SetName(const std::string& name) {
   std::u32string chars = bf::DecodeUtf8(name);
   if (chars.size() > static_cast<size_t>(NAME_MAX_LENGTH)) chars.resize(NAME_MAX_LENGTH);
   BF_NAME->InitString(bf::EncodeUtf8(chars), BitmapFont::LEFT);
-  IMG_NAME_UNDERBAR->scale.x = static_cast<float>(chars.size());
+  IMG_NAME_UNDERBAR->scale.x = BF_NAME->Width() / kCharAdvance;
 }

@@ -23,6 +23,8 @@ struct KeptSheet {
 
 KeptSheet gFont6x8{UiSpriteMaster::FONT_6X8_PATH};
 KeptSheet gFont8x9{UiSpriteMaster::FONT_8X9_PATH};
+KeptSheet gKana6x8{UiSpriteMaster::KANA_6X8_PATH};
+KeptSheet gKana8x9{UiSpriteMaster::KANA_8X9_PATH};
 
 }  // namespace
 
@@ -30,3 +32,4 @@ const bf::Sheet* UiSpriteMaster::GetFont6x8SpriteArray() { return gFont6x8.Get()
 const bf::Sheet* UiSpriteMaster::GetFont8x9SpriteArray() { return gFont8x9.Get(); }
 bf::Picture UiSpriteMaster::GetFont6x8Sprite(int32_t index) { return PictureOrFirst(GetFont6x8SpriteArray(), index); }
 bf::Picture UiSpriteMaster::GetFont8x9Sprite(int32_t index) { return PictureOrFirst(GetFont8x9SpriteArray(), index); }
+const bf::Sheet* UiSpriteMaster::GetKanaSpriteArray(bool font8x9) { return font8x9 ? gKana8x9.Get() : gKana6x8.Get(); }

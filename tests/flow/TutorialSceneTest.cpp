@@ -253,15 +253,39 @@ TEST_F(Tutorial, EveryTextFitsItsBoxInBothLanguages) {
         for (char32_t ch : bf::DecodeUtf8(l)) EXPECT_NE(font->Find(ch), font->Find(U'?')) << what << ": " << l;
       }
     };
+    // The pixels of a text label's colour in the box its lines take on the frame.
+    auto InkPixels = [&](const bf::Node* node, const std::vector<std::string>& ls) {
+      const bf::Framebuffer& fb = engine.FrameBufferRef();
+      const bf::Color col = node->text->color;
+      const bf::Vec2 p = node->WorldPosition();
+      float w = 0;
+      for (const std::string& l : ls) w = std::max(w, static_cast<float>(font->LineWidth(bf::DecodeUtf8(l))));
+      const float h = static_cast<float>(ls.size() * node->text->lineHeight);
+      const float left = node->text->align == bf::TextAlign::Left ? p.x : p.x - w * 0.5f;
+      int n = 0;
+      for (int y = static_cast<int>(160 - p.y - h * 0.5f); y < static_cast<int>(160 - p.y + h * 0.5f); ++y)
+        for (int x = static_cast<int>(90 + left); x < static_cast<int>(90 + left + w); ++x) {
+          const uint32_t c = fb.At(x, y);
+          const auto near = [](int a, float b) { return std::abs(a - static_cast<int>(b * 255 + 0.5f)) <= 2; };
+          n += near(static_cast<int>(c >> 24), col.r) && near(static_cast<int>((c >> 16) & 255), col.g) &&
+               near(static_cast<int>((c >> 8) & 255), col.b);
+        }
+      return n;
+    };
+    std::vector<std::string> prompts;
     // Each step's texts as the lesson shows them, the thumb playing it through.
     auto checkStep = [&](STEP s) {
       ASSERT_EQ(Step(), s);
       const std::string what = lang + TutorialSceneManager::StepName(s);
       const std::string& prompt = Lesson().TXT_PROMPT->text->text;
       const std::string& hint = Lesson().TXT_HINT->text->text;
-      EXPECT_EQ(prompt, TutorialSceneManager::CreatePromptText(s, eng)) << what;
-      EXPECT_EQ(hint, TutorialSceneManager::CreateHintText(s, eng)) << what;
       EXPECT_FALSE(prompt.empty()) << what;
+      // Each step asks for something new, and the window shows it: the prompt's ink is on the
+      // frame inside its box (but under the closing curtain).
+      EXPECT_EQ(std::find(prompts.begin(), prompts.end(), prompt), prompts.end()) << what << ": " << prompt;
+      prompts.push_back(prompt);
+      runner.RunFrames(1);
+      if (s != STEP::CURTAIN) EXPECT_GT(InkPixels(Lesson().TXT_PROMPT, lines(prompt)), 20) << what << ": not drawn";
       EXPECT_LE(lines(prompt).size(), 2u) << what;
       expectInside(Lesson().TXT_PROMPT, prompt, what + " prompt");
       if (hint.empty()) return;

@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, CampAuto, ::testing::Values(true, false)
 
 // ---- Both languages -------------------------------------------------------------------------
 
-// The horizontal extent of a bitmap-font line on the canvas (its glyphs are 8 wide, shown
-// from the left edge of their cell), and of a node's image.
+// The horizontal extent of a bitmap-font line on the canvas (each glyph's drawn box: 8 wide,
+// a wide kana 10), and of a node's image.
 struct Extent {
   float left, right;
 };
@@ -170,7 +170,8 @@ Extent LineExtent(const BitmapFont* font) {
   Extent e{1e9f, -1e9f};
   for (const bf::Node* g : font->mImageList) {
     const bf::Affine m = g->WorldTransform();
-    const bf::Vec2 a = m.Apply({-font->mFontWidth * 0.5f, 0}), b = m.Apply({font->mFontWidth * 0.5f, 0});
+    const float half = g->image ? g->image->size.x * 0.5f : font->mFontWidth * 0.5f;
+    const bf::Vec2 a = m.Apply({-half, 0}), b = m.Apply({half, 0});
     e.left = std::min({e.left, a.x, b.x});
     e.right = std::max({e.right, a.x, b.x});
   }
@@ -226,6 +227,17 @@ TEST_P(CampLanguages, EveryTextOfTheCampMenusFitsItsBoxAndThePicturesAreTaken) {
     if (!label.empty()) {
       King().BF_ACTION_BTN_LABEL->InitString(label, BitmapFont::CENTER);
       ExpectInside(King().BF_ACTION_BTN_LABEL, King().BTN_ACTION, 4, what + " button");
+      // Its kana in full-width glyphs, each drawn at its cell's size, and read back as written.
+      EXPECT_EQ(menutest::GlyphsOf(King().BF_ACTION_BTN_LABEL), menutest::Glyphs(label)) << what;
+      const std::u32string chars = bf::DecodeUtf8(label);
+      for (size_t i = 0; i < chars.size(); ++i) {
+        const bf::Node* g = King().BF_ACTION_BTN_LABEL->mImageList[i];
+        const bool kana = chars[i] >= U'ｦ' && chars[i] <= U'ﾝ';
+        if (kana) {
+          EXPECT_TRUE(IsWideKanaPicture(g->image->picture)) << what << " character " << i;
+        }
+        EXPECT_EQ(g->image->size.x, static_cast<float>(g->image->picture.sheet->cellW)) << what;
+      }
     }
   }
   // The speech balloon's text column lies inside the balloon.

@@ -397,6 +397,83 @@ void CheckInside(const bf::Node& n, float left, float right, const std::string& 
   for (const auto& c : n.Children()) CheckInside(*c, left, right, what);
 }
 
+// The page as it scrolls by, in both languages with the longest page: its rows keep 6 pixels
+// of margin at both sides, no two rows touch, and nothing of the page is drawn in the top
+// strip beside and above the skip button.
+TEST_F(Ending, ThePageScrollsWithinItsMarginsAndNeverUnderTheSkipButton) {
+  for (bool eng : {true, false}) {
+    const std::string lang = eng ? "en" : "ja";
+    Global::ResetInstance();
+    Global::Instance().SetEnglishFlg(eng);
+    std::ostringstream out, err;
+    ASSERT_EQ(NewGameFromTool(1, 0, out, err), 0);
+    Global::Instance().SetEnglishFlg(eng);
+    Global::Instance().GetSystemSD().mTotalClearNum = 1;
+    Global::Instance().GetPlayerSD()->mJobChangeNum = 1;
+    Global::Instance().GetPlayerSD()->mJobId = JobId::GLADIATOR;
+    RegisterGameScenes(engine);
+    engine.LoadScene("MainScene");
+    runner.RunSeconds(0.5);
+    Window().OpenEndingWindow();
+    const Box skip = BoxOf(*Window().BTN_SKIP);
+    int rowsSeen = 0;
+    for (int stop = 0; stop < 40; ++stop) {
+      Step(3);
+      const std::string what = lang + " at " + std::to_string(stop * 3 + 3) + " s";
+      // The rows, as their texts are drawn: 8 pixels a line, one above the other.
+      struct Row {
+        float left, right, bottom, top;
+        std::string text;
+      };
+      std::vector<Row> rows;
+      for (const auto* list : {&Window().LIST_TXT_LEFT, &Window().LIST_TXT_RIGHT})
+        for (const bf::Node* n : *list) {
+          if (!n->active || n->text->text.empty() || n->text->text == "　") continue;
+          const auto [l, r] = TextExtent(*n);
+          size_t lines = 1;
+          for (char c : n->text->text) lines += c == '\n';
+          const float half = static_cast<float>(lines * n->text->lineHeight) * 0.5f;
+          const float y = n->WorldPosition().y;
+          rows.push_back({l, r, y - half + 1, y + half - 1, n->text->text});
+          EXPECT_GE(l, -84.0f) << what << ": \"" << n->text->text << "\"";
+          EXPECT_LE(r, 84.0f) << what << ": \"" << n->text->text << "\"";
+        }
+      for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+          const Row& a = rows[i];
+          const Row& b = rows[j];
+          const bool across = a.left < b.right && b.left < a.right;
+          const bool touching = a.bottom < b.top + 1 && b.bottom < a.top + 1;
+          EXPECT_FALSE(across && touching) << what << ": \"" << a.text << "\" and \"" << b.text << "\"";
+        }
+      // The strip of the skip button's row, left of the button and above it: sky and stars
+      // only (the page's texts are all brighter).
+      engine.drawEveryFrame = true;
+      runner.RunFrames(1);
+      engine.drawEveryFrame = false;
+      const bf::Framebuffer& fb = engine.FrameBufferRef();
+      const int stripBottom = static_cast<int>(160 - skip.bottom) + 2;
+      for (int y = 0; y < stripBottom; ++y)
+        for (int x = 0; x < 180; ++x) {
+          const bool onButton = x >= skip.left + 90 - 1 && x < skip.right + 90 + 1 && y >= 160 - skip.top - 1;
+          if (onButton) continue;
+          const uint32_t c = fb.At(x, y);
+          const int hi = std::max({static_cast<int>(c >> 24), static_cast<int>((c >> 16) & 255),
+                                   static_cast<int>((c >> 8) & 255)});
+          if (hi > 180) {
+            ADD_FAILURE() << what << ": the page shows at (" << x << ", " << y << ") in the skip button's strip";
+            y = stripBottom;
+            break;
+          }
+        }
+      rowsSeen += static_cast<int>(rows.size());
+      if (stop == 20) Shot("ending_page");
+    }
+    EXPECT_GT(rowsSeen, 100) << lang;
+    Window().CloseEndingWindow();
+  }
+}
+
 TEST_F(Ending, EveryTextFitsItsBoxInBothLanguages) {
   for (bool eng : {true, false}) {
     const std::string lang = eng ? "en" : "ja";

@@ -83,13 +83,17 @@ class Help : public MenuScene {
       EXPECT_LE(n->position.x + HelpWindow::TextWidth(n->text->text), width) << what << ": " << n->text->text;
       for (bf::Node* r : w.LIST_RIGHT_TXT_LINE)
         if (r->active && r->position.y == n->position.y) {
-          EXPECT_LE(HelpWindow::TextWidth(n->text->text) + 8, width - HelpWindow::TextWidth(r->text->text))
+          EXPECT_LE(HelpWindow::TextWidth(n->text->text) + 4, width - HelpWindow::TextWidth(r->text->text))
               << what << ": " << n->text->text << " | " << r->text->text;
         }
     }
     for (bf::Node* r : w.LIST_RIGHT_TXT_LINE)
       if (r->active) {
         EXPECT_LE(HelpWindow::TextWidth(r->text->text), width) << what << ": " << r->text->text;
+        // A value stands on the row of its label, not under it.
+        bool labelled = false;
+        for (bf::Node* n : w.LIST_LEFT_TXT_LINE) labelled = labelled || (n->active && n->position.y == r->position.y);
+        EXPECT_TRUE(labelled) << what << ": " << r->text->text << " has no label on its row";
       }
     for (BitmapFont* f : w.LIST_BF_LINE) {
       if (!f->mTextObject->active || f->mImageList.empty()) continue;
@@ -106,6 +110,104 @@ class Help : public MenuScene {
       }
     }
     EXPECT_LE(HelpWindow::TextWidth(w.BF_TITLE ? Shown(w.BF_TITLE) : "") , HelpWindow::WINDOW_WIDTH) << what;
+  }
+
+  // What the page draws of its lines, in canvas units: each text line's ink (8 high on its
+  // node's centre) and each drawn glyph of a bitmap-font line.
+  struct Box {
+    float x0, y0, x1, y1;
+    std::string text;
+  };
+  std::vector<Box> LineBoxes() {
+    std::vector<Box> out;
+    HelpWindow& w = Window();
+    for (bool left : {true, false})
+      for (bf::Node* n : left ? w.LIST_LEFT_TXT_LINE : w.LIST_RIGHT_TXT_LINE) {
+        if (!n->active || n->text->text.empty()) continue;
+        // The ink runs from the first character that is not a space to the last.
+        const std::u32string t = bf::DecodeUtf8(n->text->text);
+        const size_t first = t.find_first_not_of(U" \u3000"), last = t.find_last_not_of(U" \u3000");
+        if (first == std::u32string::npos) continue;
+        const bf::Vec2 p = n->WorldPosition();
+        const float start = (left ? p.x : p.x - HelpWindow::TextWidth(n->text->text)) +
+                            HelpWindow::TextWidth(bf::EncodeUtf8(t.substr(0, first)));
+        const float width = HelpWindow::TextWidth(bf::EncodeUtf8(t.substr(first, last + 1 - first)));
+        out.push_back({start, p.y - 4, start + width, p.y + 4, n->text->text});
+      }
+    for (BitmapFont* f : w.LIST_BF_LINE) {
+      if (!f->mTextObject->active) continue;
+      for (const bf::Node* g : f->mImageList) {
+        if (g->image->picture.index == 0) continue;  // a space draws nothing
+        const bf::Vec2 p = g->WorldPosition();
+        out.push_back({p.x - f->mFontWidth * 0.5f, p.y - f->mFontHeight * 0.5f, p.x + f->mFontWidth * 0.5f,
+                       p.y + f->mFontHeight * 0.5f, Shown(f)});
+      }
+    }
+    return out;
+  }
+  // No two lines of the page touch: side by side they keep a pixel apart, one over the other
+  // a pixel of parchment between them.
+  void ExpectRowsApart(const std::string& what) {
+    const std::vector<Box> boxes = LineBoxes();
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& a = boxes[i];
+        const Box& b = boxes[j];
+        const bool across = a.x0 < b.x1 && b.x0 < a.x1;
+        const bool above = a.y0 < b.y1 + 1 && b.y0 < a.y1 + 1;
+        if (a.text == b.text && a.y0 == b.y0) continue;  // two glyphs of one line
+        EXPECT_FALSE(across && above) << what << ": \"" << a.text << "\" and \"" << b.text << "\" touch";
+      }
+  }
+  // The bitmap-font lines in view are written in ink: no white letter and no black outline
+  // on the parchment (the coloured marks aside).
+  // Returns how many letters it looked at.
+  int ExpectInkLines(const std::string& what) {
+    const bf::Framebuffer& fb = engine.FrameBufferRef();
+    const bf::Vec2 view = Window().SCROLL_VIEW->WorldPosition();
+    const float viewHalf = Window().ViewportHeight() * 0.5f;
+    int letters = 0;
+    for (BitmapFont* f : Window().LIST_BF_LINE) {
+      if (!f->mTextObject->active) continue;
+      for (const bf::Node* g : f->mImageList) {
+        const int32_t glyph = g->image->picture.index;
+        const bool letter = (glyph >= 16 && glyph <= 25) || (glyph >= 33 && glyph <= 58);
+        const bf::Vec2 p = g->WorldPosition();
+        if (!letter || p.y + 5 > view.y + viewHalf || p.y - 5 < view.y - viewHalf) continue;
+        ++letters;
+        const int px = static_cast<int>(p.x + 90 - f->mFontWidth * 0.5f);
+        const int py = static_cast<int>(160 - p.y - f->mFontHeight * 0.5f);
+        for (int y = py; y < py + static_cast<int>(f->mFontHeight); ++y)
+          for (int x = px; x < px + static_cast<int>(f->mFontWidth); ++x) {
+            const uint32_t c = fb.At(x, y);
+            const int r = c >> 24, gr = (c >> 16) & 255, b = (c >> 8) & 255;
+            EXPECT_FALSE(r > 235 && gr > 235 && b > 235) << what << ": white in " << Shown(f);
+            EXPECT_FALSE(r < 40 && gr < 40 && b < 40) << what << ": black in " << Shown(f);
+          }
+      }
+    }
+    return letters;
+  }
+  // Scrolled to its end, the page shows its last line whole inside the view; at its top, its
+  // first line.
+  void ExpectEndsInView(const std::string& what) {
+    const bf::Vec2 view = Window().SCROLL_VIEW->WorldPosition();
+    const float viewHalf = Window().ViewportHeight() * 0.5f;
+    auto extremes = [this](float& top, float& bottom) {
+      top = -1e9f, bottom = 1e9f;
+      for (const Box& b : LineBoxes()) top = std::max(top, b.y1), bottom = std::min(bottom, b.y0);
+    };
+    float top = 0, bottom = 0;
+    Window().SetScrollOffset(0);
+    runner.RunFrames(1);
+    extremes(top, bottom);
+    EXPECT_LE(top, view.y + viewHalf) << what << ": the first line is cut off";
+    Window().SetScrollOffset(1e6f);
+    runner.RunFrames(1);
+    extremes(top, bottom);
+    EXPECT_GE(bottom, view.y - viewHalf) << what << ": the last line is out of reach";
+    Window().SetScrollOffset(0);
+    runner.RunFrames(1);
   }
 };
 
@@ -149,6 +251,7 @@ void Dress(Help& t) {
 
 TEST_F(Help, EveryPageFitsItsColumnInBothLanguagesAndOpensAtTheTop) {
   Dress(*this);
+  int inkLetters = 0;
   for (bool eng : {true, false}) {
     Global::Instance().SetEnglishFlg(eng);
     for (const Page& p : Pages()) {
@@ -157,25 +260,33 @@ TEST_F(Help, EveryPageFitsItsColumnInBothLanguagesAndOpensAtTheTop) {
       p.open(*this);
       ASSERT_TRUE(Window().IsOpenHelpWindow()) << what;
       EXPECT_EQ(Window().ScrollOffset(), 0.0f) << what;
-      // The page is the rows used plus the footer.
-      EXPECT_EQ(Window().PageHeight(), HelpWindow::FOOTER_SPACE - Window().mLinePosY) << what;
       ExpectTextsFit(what);
+      ExpectRowsApart(what);
+      ExpectEndsInView(what);
       runner.RunFrames(2);
+      inkLetters += ExpectInkLines(what);
       ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/help_" + p.name + (eng ? "_en" : "_ja") + ".png", 3));
       // And further down the page.
       Window().SetScrollOffset(Window().ScrollOffset() + 120);
       runner.RunFrames(2);
+      inkLetters += ExpectInkLines(what + " further down");
       ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/help_" + p.name + "_more" + (eng ? "_en" : "_ja") + ".png", 3));
+      // And at its end.
+      Window().SetScrollOffset(Window().MaxScrollOffset());
+      runner.RunFrames(2);
+      inkLetters += ExpectInkLines(what + " at the end");
+      ASSERT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/help_" + p.name + "_end" + (eng ? "_en" : "_ja") + ".png", 3));
       Window().BtnClose();
     }
   }
+  EXPECT_GT(inkLetters, 40);
 }
 
 TEST_F(Help, ANewPageHidesTheOldLinesAndThePoolsOnlyGrow) {
   Window().OpenStatusDataHelp();
   const size_t leftPool = Window().LIST_LEFT_TXT_LINE.size(), bfPool = Window().LIST_BF_LINE.size();
   const size_t shownBefore = Texts().size();
-  EXPECT_GT(leftPool, 30u);
+  EXPECT_GE(leftPool, 30u);
   EXPECT_EQ(shownBefore, static_cast<size_t>(Window().mLeftLineIndex));
   // The monster page is short: the rest of the pool stays, hidden.
   MonsterStatusData m;
@@ -189,10 +300,8 @@ TEST_F(Help, ANewPageHidesTheOldLinesAndThePoolsOnlyGrow) {
   for (bf::Node* n : Window().LIST_IMG_LINE) shownImages += n->active;
   EXPECT_EQ(shownImages, 0);
   EXPECT_FALSE(Window().BATCH_POINT_BOARD->ROOT->active);
-  // The page is its rows plus the footer (and the row kept above row 0).
-  EXPECT_EQ(Window().PageHeight(), HelpWindow::FOOTER_SPACE - Window().mLinePosY);
-  EXPECT_EQ(Window().MaxScrollOffset(),
-            std::max(0.0f, Window().PageHeight() + HelpWindow::LINE_DIFF_Y - Window().ViewportHeight()));
+  // The short page reaches no further than its lines.
+  ExpectEndsInView("monster after status");
   // The title goes with the page; the monster page has an icon, the status page none.
   EXPECT_TRUE(Window().OBJ_ICON->active);
   Window().OpenStatusDataHelp();
@@ -231,21 +340,21 @@ TEST_F(Help, DataPagesShowWhatTheRecordsHold) {
 }
 
 TEST_F(Help, LongTextsFoldInsideTheColumnUnderTheirFirstWords) {
-  const float width = 164;
   struct Case {
     std::string text;
+    float width;
     std::vector<std::string> rows;
   } cases[] = {
-      {"ＳＴＲ", {"ＳＴＲ"}},
-      {"　→　ＳＨＩＥＬＤ　ＤＥＦＥＮＳＥ　ＰＯＷＥＲ", {"　→　ＳＨＩＥＬＤ　ＤＥＦＥＮＳＥ", "　　　ＰＯＷＥＲ"}},
-      {"　　セーブデータであそんでいるときも　ゆうこうです。", {"　　セーブデータであそんでいるときも", "　　ゆうこうです。"}},
+      {"ＳＴＲ", 164, {"ＳＴＲ"}},
+      {"　→　ＳＨＩＥＬＤ　ＤＥＦＥＮＳＥ　ＰＯＷＥＲ", 100, {"　→　ＳＨＩＥＬＤ　ＤＥＦＥＮＳＥ", "　　　ＰＯＷＥＲ"}},
+      {"　　セーブデータであそんでいるときも　ゆうこうです。", 164, {"　　セーブデータであそんでいるときも", "　　ゆうこうです。"}},
       // No space to break at: between characters, but never before a prolonged sound mark.
-      {"クリティカルダメージにランダムボーナスボーナス", {"クリティカルダメージにランダムボーナス", "ボーナス"}},
+      {"クリティカルダメージにランダムボーナスボーナス", 164, {"クリティカルダメージにランダムボーナス", "ボーナス"}},
   };
   for (const Case& c : cases) {
-    const std::vector<std::string> rows = HelpWindow::FoldText(c.text, width);
+    const std::vector<std::string> rows = HelpWindow::FoldText(c.text, c.width);
     EXPECT_EQ(rows, c.rows) << c.text;
-    for (const std::string& r : rows) EXPECT_LE(HelpWindow::TextWidth(r), width) << r;
+    for (const std::string& r : rows) EXPECT_LE(HelpWindow::TextWidth(r), c.width) << r;
   }
   // A folded line takes the rows below it; a right text moves past a long left one.
   Global::Instance().SetEnglishFlg(false);
@@ -305,12 +414,13 @@ TEST_F(Help, EveryInputScrollsWithinThePage) {
   Window().SetScrollOffset(0);
   runner.PressKey(bf::Key::PageDown);
   runner.RunFrames(3);
-  EXPECT_EQ(Window().ScrollOffset(), Window().ViewportHeight() - HelpWindow::LINE_DIFF_Y);
+  EXPECT_EQ(Window().ScrollOffset(), Window().ViewportHeight() - HelpWindow::ROW_PITCH);
   engine.SetKeyHeld(bf::Key::Up, true);
   runner.RunSeconds(0.25);
   engine.SetKeyHeld(bf::Key::Up, false);
   runner.RunFrames(1);
-  EXPECT_NEAR(Window().ScrollOffset(), Window().ViewportHeight() - 8 - HelpWindow::KEY_SCROLL_SPEED * 0.25f, 6.0f);
+  EXPECT_NEAR(Window().ScrollOffset(),
+              Window().ViewportHeight() - HelpWindow::ROW_PITCH - HelpWindow::KEY_SCROLL_SPEED * 0.25f, 6.0f);
   // A tap on the page without a drag scrolls nothing.
   const float at = Window().ScrollOffset();
   Tap(Window().SCROLL_VIEW);

@@ -121,7 +121,7 @@ TEST_F(JobSelect, TappingAJobShowsItsStartValuesAndMarksItsButton) {
                              Board().IMG_STBAR_SPD, Board().IMG_STBAR_LUK};
   const float points[5] = {2, 2, 2, 3, 6};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(bars[i]->scale.x, points[i]) << i;
-  EXPECT_EQ(Board().TXT_SKILL->text->text, "ＲＡＮＤＯＭＬＹ\nＥＮＨＡＮＣＥ\nＣＲＩＴＩＣＡＬ");
+  EXPECT_EQ(Board().TXT_SKILL->text->text, "ＲＡＮＤＯＭＬＹ　ＥＮＨＡＮＣＥ\nＣＲＩＴＩＣＡＬ");
   // Only the tapped button is marked: red frame, walking doll.
   for (int32_t id = 1; id <= 20; ++id) {
     EXPECT_EQ(Button(id).IsSelected(), id == JobId::GAMBLER) << id;
@@ -140,7 +140,7 @@ TEST_F(JobSelect, ALockedJobStartsOnlyThroughAWatchedVideo) {
   EXPECT_TRUE(Board().mLockFlg);
   EXPECT_FALSE(Shows(Board().BTN_OK));
   EXPECT_FALSE(Shows(Board().BTN_AD));
-  EXPECT_EQ(Board().TXT_SKILL->text->text, "ＮＥＥＤ　ＫＩＮＧＳ\nＣＯＩＮ　５０Ｇ");
+  EXPECT_EQ(Board().TXT_SKILL->text->text, "ＮＥＥＤ　ＫＩＮＧＳ　ＣＯＩＮ\n５０Ｇ");
   // The hidden OK refuses all the same (a key, a stray call).
   Board().BtnOk();
   EXPECT_EQ(Played(SoundId::SE_NG), 1);

@@ -27,6 +27,7 @@
 #include "services/OfflineAdProvider.h"
 #include "services/VideoAdManager.h"
 #include "tests/GameSandboxTest.h"
+#include "tests/GlyphReader.h"
 
 namespace menutest {
 
@@ -34,7 +35,7 @@ namespace menutest {
 inline std::string Shown(const BitmapFont* font) {
   std::string s;
   if (!font) return s;
-  for (const bf::Node* g : font->mImageList) s.push_back(static_cast<char>(g->image->picture.index + 32));
+  for (int32_t glyph : GlyphNumbersOf(*font)) s.push_back(static_cast<char>(glyph + 32));
   return s;
 }
 
@@ -48,11 +49,7 @@ inline std::vector<int32_t> Glyphs(const std::string& text) {
   }
   return out;
 }
-inline std::vector<int32_t> GlyphsOf(const BitmapFont* font) {
-  std::vector<int32_t> out;
-  for (const bf::Node* g : font->mImageList) out.push_back(g->image->picture.index);
-  return out;
-}
+inline std::vector<int32_t> GlyphsOf(const BitmapFont* font) { return GlyphNumbersOf(*font); }
 
 // Every text label shown under `root` (active all the way up), depth first.
 inline void ShownTexts(const bf::Node& root, std::vector<std::string>& out) {

@@ -230,7 +230,8 @@ TEST(OptionWindowText, OnlyASettingTooLongForTheRowBreaksAtAnIdeographicSpace) {
   const std::string shortText = "ＫＥＥＰ　ＷＡＬＫＩＮＧ";
   EXPECT_EQ(OptionWindow::WrapSetting(shortText, OptionWindow::SETTING_WIDTH), shortText);
   const std::string longText = "ＣＵＲＲＥＮＴ　ＥＱＵＩＰＭＥＮＴ　ＳＨＯＷ";
-  const std::string wrapped = OptionWindow::WrapSetting(longText, OptionWindow::SETTING_WIDTH);
+  EXPECT_EQ(OptionWindow::WrapSetting(longText, OptionWindow::SETTING_WIDTH), longText);
+  const std::string wrapped = OptionWindow::WrapSetting(longText, 90);
   EXPECT_EQ(wrapped, "ＣＵＲＲＥＮＴ　ＥＱＵＩＰＭＥＮＴ\nＳＨＯＷ");
   EXPECT_EQ(OptionWindow::Unwrapped(wrapped), longText);
   // Without a space that helps, the text stays whole.

@@ -99,9 +99,12 @@ inline std::vector<std::string> TextsPastTheirBoxes(const bf::Node& root) {
         out.push_back(what + " runs past " + box->name);
     };
     if (n.name == "IMG_GLYPH" && n.image) {
-      // The glyphs' ink is about one glyph step wide and seven rows high.
+      // The glyphs' ink is about one glyph step wide and seven rows high; a wide kana's seven
+      // columns start two left of its box's centre.
       const bf::Vec2 p = n.WorldPosition();
-      check({p.x - 2.5f, p.x + 2.5f, p.y - 3.5f, p.y + 3.5f}, "a glyph of " + (n.Parent() ? n.Parent()->name : ""));
+      const bool wide = IsWideKanaPicture(n.image->picture);
+      check({p.x - (wide ? 4.0f : 2.5f), p.x + (wide ? 3.0f : 2.5f), p.y - 3.5f, p.y + 3.5f},
+            "a glyph of " + (n.Parent() ? n.Parent()->name : ""));
     }
     if (n.text && !n.text->text.empty() && bf::Font::Default()) {
       const std::u32string all = bf::DecodeUtf8(n.text->text);

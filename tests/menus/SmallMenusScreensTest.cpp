@@ -9,6 +9,7 @@
 #include "menus/TopGiveUpMenu.h"
 #include "menus/TopGoTitleMenu.h"
 #include "menus/TopInputEditMenu.h"
+#include "menus/TopMenuListBoard.h"
 #include "menus/TopSoundEditMenu.h"
 
 using menutest::SmallMenuScene;
@@ -57,11 +58,56 @@ TEST_P(SmallMenuScreens, EveryTextStaysInItsBox) {
   OptionWindow& window = *Menus().OPTION_WINDOW;
   Tap(Find("BOTTOM_GROUP/TOP_MENU_LIST_BOARD/BTN_OPTION"));
   ASSERT_TRUE(window.IsOpenOptionWindow());
+  // Each setting reads on the one line its row has room for.
+  auto expectOneLine = [&window](const std::string& what) {
+    for (const bf::Node* label : {window.TXT_LBL_MONSTER_INFO, window.TXT_LBL_AUTO_MOVE, window.TXT_LBL_SHOP_UI,
+                                  window.TXT_LBL_DISPLAY_EFFECT})
+      EXPECT_EQ(label->text->text.find('\n'), std::string::npos) << what << ": " << label->text->text;
+  };
   ExpectTextsInside(window.ROOT, "options at 0");
+  expectOneLine("options at 0");
   Shot("menus_option" + Suffix());
   for (bf::Node* row : window.BTN_SWITCH) Tap(row);
   ExpectTextsInside(window.ROOT, "options at 1");
+  expectOneLine("options at 1");
   Shot("menus_option_set" + Suffix());
+}
+
+// The menu list as the book button opens it: each button shows its label, half-width kana in
+// full-width glyphs drawn pixel for pixel at their sheet's size, inside the button face.
+TEST_P(SmallMenuScreens, TheMenuListShowsEveryLabelWholeOnItsButton) {
+  const bool eng = GetParam();
+  StartAs(1, eng);
+  TopMenuListBoard& list = *Menus().TOP_MENU_LIST_BOARD;
+  Tap(list.BTN_MENU);
+  ASSERT_TRUE(list.IsOpenTopMenuListBoard());
+  struct Label {
+    const BitmapFont* font;
+    const char* en;
+    const char* ja;
+  } labels[] = {
+      {list.BF_BTN_LABEL_RECORD, "DATA", "ﾃﾞｰﾀ"},       {list.BF_BTN_LABEL_STATUS_PT, "LvUP", "ｽﾃﾌﾘ"},
+      {list.BF_BTN_LABEL_GIVE_UP, "GIVEUP", "ﾘﾀｲｱ"},   {list.BF_BTN_LABEL_VOLUME, "SOUND", "ｻｳﾝﾄﾞ"},
+      {list.BF_BTN_LABEL_INPUT, "INPUT", "ｲﾝﾌﾟｯﾄ"},   {list.BF_BTN_LABEL_TITLE, "TITLE", "ﾀｲﾄﾙﾍ"},
+  };
+  for (const Label& l : labels) {
+    ASSERT_NE(l.font, nullptr);
+    const std::string text = eng ? l.en : l.ja;
+    EXPECT_EQ(menutest::GlyphsOf(l.font), menutest::Glyphs(text)) << text;
+    for (const bf::Node* g : l.font->mImageList) {
+      const bf::Picture& p = g->image->picture;
+      ASSERT_NE(p.sheet, nullptr) << text;
+      EXPECT_EQ(g->image->size.x, static_cast<float>(p.sheet->cellW)) << text;
+      EXPECT_EQ(g->image->size.y, static_cast<float>(p.sheet->cellH)) << text;
+      EXPECT_EQ(g->WorldTransform().a, 1.0f) << text;
+      EXPECT_EQ(g->WorldTransform().d, 1.0f) << text;
+      const int32_t glyph = AsciiMaster::GetCodeIndex(U'ｦ');
+      const bool kana = !eng && p.index != 0 && !IsWideKanaPicture(p) && p.index >= glyph;
+      EXPECT_FALSE(kana) << text << ": a half-width kana in its narrow glyph";
+    }
+  }
+  ExpectTextsInside(list.ROOT, "menu list");
+  Shot("menus_list" + Suffix());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SmallMenuScreens, ::testing::Values(true, false),

@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "presentation/BitmapFont.h"
 #include "presentation/UiSpriteMaster.h"
+#include "presentation/WideKana.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ class BitmapFontTest : public ::testing::Test {
     bf::Resources::Clear();
     AddGlyphSheet(UiSpriteMaster::FONT_6X8_PATH, 6, 8, 192);
     AddGlyphSheet(UiSpriteMaster::FONT_8X9_PATH, 8, 9, 192);
+    AddGlyphSheet(UiSpriteMaster::KANA_6X8_PATH, 8, 8, WideKana::CELLS);
+    AddGlyphSheet(UiSpriteMaster::KANA_8X9_PATH, 10, 10, WideKana::CELLS);
     glyph.AddImage();
     glyph.AddTouch();
   }
@@ -56,13 +59,17 @@ TEST_F(BitmapFontTest, PlacesGlyphsByAlignment) {
       {BitmapFont::FONT_6X8, BitmapFont::LEFT, "123", {0, 5, 10}},
       {BitmapFont::FONT_6X8, BitmapFont::ZERO, "12", {0, 5}},
       {BitmapFont::FONT_8X9, BitmapFont::RIGHT, "123", {-8, -4, 0}},
-      {BitmapFont::FONT_6X8, BitmapFont::RIGHT, "ﾎﾟ", {-5, 0}},  // a voicing mark is its own glyph
+      // A half-width kana is a wide glyph, 9 on (its box 2 right of a letter's); the voicing
+      // mark folded into it keeps a blank glyph of its own that takes no room.
+      {BitmapFont::FONT_6X8, BitmapFont::RIGHT, "ﾎﾟ", {-2, 5}},
+      {BitmapFont::FONT_6X8, BitmapFont::LEFT, "ｱﾞA", {2, 9, 14}},
       {static_cast<BitmapFont::TYPE>(7), BitmapFont::LEFT, "12", {0, 7}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     bf::Node text("t");
     BitmapFont f(&text, &glyph, c.type);
+    f.WIDE_KANA = true;
     f.InitString(c.text, c.align);
     EXPECT_EQ(Xs(f), c.xs);
     EXPECT_EQ(text.Children().size(), c.xs.size());

@@ -1,6 +1,7 @@
 // The heads-up boards: the status board with its life bar, experience meter and option levels,
 // the top information and battle-rate lines, the current-equipment board, the boss warning
 // banner, the caption board; and one screenshot of a HUD built on a blank scene.
+#include "tests/GlyphReader.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -53,8 +54,8 @@ std::string TextOf(const BitmapFont& f) {
     return m;
   }();
   std::u32string out;
-  for (const bf::Node* g : f.mImageList) {
-    auto it = byGlyph.find(g->image->picture.index);
+  for (int32_t glyph : GlyphNumbersOf(f)) {
+    auto it = byGlyph.find(glyph);
     out += it == byGlyph.end() ? U"#" : it->second;
   }
   return bf::EncodeUtf8(out);
@@ -419,11 +420,19 @@ TEST_F(HudTest, EquipBoardCutsLongNamesToTwelveCharactersWithAMatchingUnderbar) 
   } cases[] = {{"ABCDEFGHIJKLMNO", "ABCDEFGHIJKL"},
                {"FIRE JAVELIN", "FIRE JAVELIN"},
                {"CLUB", "CLUB"},
-               {"ﾌｧｲｱｼﾞｬﾍﾞﾘﾝｿｰﾄﾞ", "ﾌｧｲｱｼﾞｬﾍﾞﾘﾝｿ"}};  // 15 kana (marks apart), not 45 bytes
+               {"ﾌｧｲｱｼﾞｬﾍﾞﾘﾝｿｰﾄﾞ", "ﾌｧｲｱｼﾞｬﾍﾞﾘﾝｿ"}};  // 12 characters (marks apart), not 36 bytes
   for (const auto& c : cases) {
     board.SetName(c.name);
     EXPECT_EQ(TextOf(*board.BF_NAME), c.shown);
-    EXPECT_EQ(board.IMG_NAME_UNDERBAR->scale.x, static_cast<float>(bf::DecodeUtf8(c.shown).size())) << c.name;
+    // The underbar runs from the first glyph's box to the last one's.
+    const bf::Node* first = board.BF_NAME->mImageList.front();
+    const bf::Node* last = board.BF_NAME->mImageList.back();
+    for (const bf::Node* g : board.BF_NAME->mImageList)
+      if (g->image->picture.index != 0) last = g;  // a folded voicing mark draws nothing
+    const float barLeft = board.IMG_NAME_UNDERBAR->WorldPosition().x;
+    const float barRight = barLeft + board.IMG_NAME_UNDERBAR->scale.x * 5;
+    EXPECT_NEAR(barLeft, first->WorldPosition().x - first->image->size.x * 0.5f, 1.0f) << c.name;
+    EXPECT_NEAR(barRight, last->WorldPosition().x + last->image->size.x * 0.5f, 2.0f) << c.name;
   }
 }
 

@@ -6,6 +6,11 @@
 //   fontbake sheet FONT.ttf font_6x8|font_8x9 OUT.png
 //       the letters, digits, punctuation and half-width katakana of a bitmap-font sheet at their
 //       glyph numbers, 16 cells a row; the mark glyphs are drawn by hand and added by pixbake
+//   fontbake kana FONT.ttf plain|outlined OUT.png
+//       the wide-kana sheet of bitmap-font lines: for every half-width kana its full-width
+//       katakana, plain, voiced and semi-voiced (presentation/WideKana.h), 16 cells a row;
+//       "plain" in 8 x 8 cells beside font_6x8, "outlined" with a one-dot ink outline in 10 x 10
+//       cells beside font_8x9
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "presentation/AsciiMaster.h"
+#include "presentation/WideKana.h"
 #include "tools/pixbake/ArtCatalog.h"
 #include "tools/pixbake/PalettePng.h"
 
@@ -155,6 +161,25 @@ int Atlas(const std::string& ttf, const std::string& pngPath, const std::string&
   return 0;
 }
 
+// One-dot ink outline (palette key 0) round every white dot of the cell at (cx0, cy0).
+void Outline(Image& img, int cx0, int cy0, int cw, int ch) {
+  std::vector<std::pair<int, int>> ring;
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < cw; ++x) {
+      if (img.Alpha(cx0 + x, cy0 + y)) continue;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) {
+          int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= cw || ny >= ch) continue;
+          near = img.Alpha(cx0 + nx, cy0 + ny) == 255 &&
+                 img.px[((static_cast<size_t>(cy0 + ny) * img.width) + cx0 + nx) * 4] == 255;
+        }
+      if (near) ring.push_back({cx0 + x, cy0 + y});
+    }
+  for (auto [x, y] : ring) img.Set(x, y, 0x14, 0x0f, 0x1c, 255);
+}
+
 // Glyph sheets. font_6x8: the 4-dot-wide misaki glyph in white, one column in from the left,
 // drawn 5 apart. font_8x9: the same glyph in white with a one-dot ink outline, drawn 4 apart so
 // that the outlines of neighbours overlap; it reads on any background (damage numbers).
@@ -191,24 +216,49 @@ int Sheet(const std::string& ttf, const std::string& name, const std::string& pn
     for (int y = 0; y < kPixelSize; ++y)
       for (int x = 0; x < kPixelSize; ++x)
         if (bm.on[y][x]) img.Set(ox + x, oy + y, 255, 255, 255, 255);
-    if (outlined) {
-      // Ink (palette key 0) around every glyph dot, inside the cell.
-      int cx0 = (glyphNo % cols) * cw, cy0 = (glyphNo / cols) * ch;
-      std::vector<std::pair<int, int>> ring;
-      for (int y = 0; y < ch; ++y)
-        for (int x = 0; x < cw; ++x) {
-          if (img.Alpha(cx0 + x, cy0 + y)) continue;
-          bool near = false;
-          for (int dy = -1; dy <= 1 && !near; ++dy)
-            for (int dx = -1; dx <= 1 && !near; ++dx) {
-              int nx = x + dx, ny = y + dy;
-              if (nx < 0 || ny < 0 || nx >= cw || ny >= ch) continue;
-              near = img.Alpha(cx0 + nx, cy0 + ny) == 255 &&
-                     img.px[((static_cast<size_t>(cy0 + ny) * img.width) + cx0 + nx) * 4] == 255;
-            }
-          if (near) ring.push_back({cx0 + x, cy0 + y});
-        }
-      for (auto [x, y] : ring) img.Set(x, y, 0x14, 0x0f, 0x1c, 255);
+    if (outlined) Outline(img, (glyphNo % cols) * cw, (glyphNo / cols) * ch, cw, ch);
+  }
+  if (!Save(pngPath, img)) {
+    std::cerr << "fontbake: cannot write " << pngPath << "\n";
+    return 1;
+  }
+  return missing ? 1 : 0;
+}
+
+int Kana(const std::string& ttf, const std::string& look, const std::string& pngPath) {
+  if (look != "plain" && look != "outlined") {
+    std::cerr << "fontbake: the kana look is plain or outlined, not " << look << "\n";
+    return 2;
+  }
+  const bool outlined = look == "outlined";
+  Face face;
+  if (!face.Open(ttf)) {
+    std::cerr << "fontbake: cannot open " << ttf << "\n";
+    return 1;
+  }
+  const int cols = 16, cell = outlined ? kPixelSize + 2 : kPixelSize, inset = outlined ? 1 : 0;
+  Image img;
+  img.Resize(cols * cell, (WideKana::CELLS + cols - 1) / cols * cell);
+  int missing = 0;
+  for (int32_t f = 0; f < WideKana::FORMS; ++f) {
+    const char32_t half = WideKana::FIRST + static_cast<char32_t>(f);
+    for (WideKana::VOICE v : {WideKana::PLAIN, WideKana::VOICED, WideKana::SEMI_VOICED}) {
+      const char32_t full = WideKana::FullForm(half, v);
+      if (!full) continue;
+      FT_UInt gi = FT_Get_Char_Index(face.Get(), full);
+      Bitmap bm;
+      if (gi == 0 || !face.Render(gi, bm) || bm.Empty()) {
+        std::cerr << "fontbake: the font has no glyph for U+" << std::hex << static_cast<unsigned>(full) << std::dec
+                  << "\n";
+        ++missing;
+        continue;
+      }
+      const int32_t c = WideKana::Cell(half, v);
+      const int ox = (c % cols) * cell, oy = (c / cols) * cell;
+      for (int y = 0; y < kPixelSize; ++y)
+        for (int x = 0; x < kPixelSize; ++x)
+          if (bm.on[y][x]) img.Set(ox + inset + x, oy + inset + y, 255, 255, 255, 255);
+      if (outlined) Outline(img, ox, oy, cell, cell);
     }
   }
   if (!Save(pngPath, img)) {
@@ -224,7 +274,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> a(argv + 1, argv + argc);
   if (a.size() == 4 && a[0] == "atlas") return Atlas(a[1], a[2], a[3]);
   if (a.size() == 4 && a[0] == "sheet") return Sheet(a[1], a[2], a[3]);
+  if (a.size() == 4 && a[0] == "kana") return Kana(a[1], a[2], a[3]);
   std::cerr << "usage: fontbake atlas FONT.ttf OUT.png OUT.txt\n"
-               "       fontbake sheet FONT.ttf font_6x8|font_8x9 OUT.png\n";
+               "       fontbake sheet FONT.ttf font_6x8|font_8x9 OUT.png\n"
+               "       fontbake kana FONT.ttf plain|outlined OUT.png\n";
   return 2;
 }
