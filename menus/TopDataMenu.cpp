@@ -13,8 +13,10 @@ namespace {
 // status-point menu, so the hero and the monsters stay in sight.
 constexpr bf::Vec2 kCentre{0, -24};
 constexpr bf::Vec2 kSize{TopMenuBase::AREA_WIDTH, 44};
-constexpr bf::Vec2 kButtonSize{52, 18};
-constexpr float kButtonX = 56;
+// Three buttons in a row from x -84 to 84, each as wide as its longest label (five full-width
+// kana for "ｽﾃｰﾀｽ", four and a voicing mark for "ﾚｺｰﾄﾞ") beside its icon needs.
+constexpr bf::Vec2 kStatusSize{60, 18}, kRecordSize{60, 18}, kShareSize{44, 18};
+constexpr float kStatusX = -54, kRecordX = 8, kShareX = 62;
 
 std::string Text(const char* eng, const char* jpn) { return Global::Instance().IsEnglish() ? eng : jpn; }
 void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
@@ -28,13 +30,13 @@ void TopDataMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   const float top = kSize.y * 0.5f, left = -kSize.x * 0.5f;
   BF_PLAY_TIME = mParts.Label(ROOT, "BF_PLAY_TIME", {left + 62, top - 11}, "TIME 00:00", BitmapFont::FONT_8X9,
                               BitmapFont::LEFT);
-  BTN_STATUS = mParts.IconButton(ROOT, "BTN_STATUS", {-kButtonX, -8}, kButtonSize, UiKit::ICON_STAR,
+  BTN_STATUS = mParts.IconButton(ROOT, "BTN_STATUS", {kStatusX, -8}, kStatusSize, UiKit::ICON_STAR,
                                  Text("STATUS", "ｽﾃｰﾀｽ"), MenuParts::Look::STONE, [this] { BtnStatus(); },
                                  &BF_LABEL_STATUS);
-  BTN_RECORD = mParts.IconButton(ROOT, "BTN_RECORD", {0, -8}, kButtonSize, UiKit::ICON_BOOK,
+  BTN_RECORD = mParts.IconButton(ROOT, "BTN_RECORD", {kRecordX, -8}, kRecordSize, UiKit::ICON_BOOK,
                                  Text("RECORD", "ﾚｺｰﾄﾞ"), MenuParts::Look::STONE, [this] { BtnRecord(); },
                                  &BF_LABEL_RECORD);
-  BTN_SHARE = mParts.IconButton(ROOT, "BTN_SHARE", {kButtonX, -8}, kButtonSize, UiKit::ICON_SHARE,
+  BTN_SHARE = mParts.IconButton(ROOT, "BTN_SHARE", {kShareX, -8}, kShareSize, UiKit::ICON_SHARE,
                                 Text("SHARE", "ｼｪｱ"), MenuParts::Look::STONE, [this] { BtnShare(); },
                                 &BF_LABEL_SHARE);
 }
