@@ -2,14 +2,18 @@
 // same game as on the desktop. The page passes its address's settings as arguments:
 //   --test       frames run only when the page's script steps them (browser tests)
 //   --lang CODE  the language instead of the browser's
+//   --fight N    the measuring run (a strong hero on cave floor N, random source seeded with 1),
+//                kept in memory only: the browser's saves are neither read nor touched
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "app/Options.h"
 #include "app/Run.h"
+#include "battle/RandomManager.h"
 #include "data/GameConst.h"
 #include "data/SoundId.h"
 #include "engine/Assets.h"
@@ -18,6 +22,7 @@
 #include "engine/web/WebAudio.h"
 #include "engine/web/WebPlatform.h"
 #include "flow/GameScenes.h"
+#include "save/Global.h"
 
 namespace {
 constexpr const char* kDataFolder = "/data";
@@ -30,6 +35,7 @@ struct WebGame {
   bf::WebPlatform platform;
   bool testMode = false;
   std::string lang;
+  int fightFloor = 0;
 };
 WebGame* gGame = nullptr;
 
@@ -45,6 +51,13 @@ void Start(bool storageOk) {
   g.engine = std::make_unique<bf::Engine>();
   g.platform.Open(*g.engine, &g.audio, g.testMode);
   Options opt;
+  if (g.fightFloor > 0) {
+    opt.fightFloor = g.fightFloor;
+    // The same fight every time: the random source's clock is the game's own.
+    bf::Engine* engine = g.engine.get();
+    RandomManager::Instance().SetClock(
+        [engine] { return SeededClock(1, engine->FrameCount() * static_cast<double>(bf::WebPlatform::kFrameTime)); });
+  }
   if (!StartGame(opt, *g.engine)) {
     bf::Log::Line("web: the game could not start");
     return;
@@ -58,6 +71,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--test") == 0) gGame->testMode = true;
     else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) gGame->lang = argv[++i];
+    else if (std::strcmp(argv[i], "--fight") == 0 && i + 1 < argc) gGame->fightFloor = std::atoi(argv[++i]);
   }
   gGame->device.SetDataFolder(kDataFolder);
   if (!gGame->lang.empty()) gGame->device.SetLanguageOverride(gGame->lang);
@@ -65,7 +79,17 @@ int main(int argc, char** argv) {
   bf::FileSystem::Set(&gGame->files);
   bf::AudioDevice::Set(&gGame->audio);
   bf::SetAssetRoot("/assets");
+  if (gGame->fightFloor > 0) {
+    Start(false);
+    return 0;
+  }
   bf::WebPlatform::MountStorage(kDataFolder, Start);
   // The page keeps running after main returns; frames come from the display.
   return 0;
+}
+
+// The floor the run is on, for the measuring script (a floor change is no fight frame).
+extern "C" EMSCRIPTEN_KEEPALIVE int bf_web_floor() {
+  const PlayerSaveData* player = Global::Instance().GetPlayerSD();
+  return player ? player->mCurrentFloor : -1;
 }
