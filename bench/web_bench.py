@@ -6,7 +6,7 @@
   the bytes transferred before the first frame (every request started before it) and the time
   from opening the page to the first frame;
 - a busy fight (the page's "?fight=23": a strong hero walking into a full row on floor 23,
-  the random source seeded) in real time with the CPU slowed 1, 4 and 6 times
+  the random source seeded), its sound on, in real time with the CPU slowed 1, 4 and 6 times
   (Emulation.setCPUThrottlingRate): frames a second, the share of frame intervals over 20 ms
   and over 33 ms (all of them, and those away from a floor change), the worst interval, and
   the page's own work per frame (the game's step, drawing, sound and putting the frame on the
@@ -134,6 +134,13 @@ RECORDER = """
   };"""
 
 
+def start_sound(d):
+    """A key the game does not use starts the page's sound, as the first key a player presses."""
+    cdp(d, "Input.dispatchKeyEvent", type="rawKeyDown", key="Shift", code="ShiftLeft", windowsVirtualKeyCode=16)
+    cdp(d, "Input.dispatchKeyEvent", type="keyUp", key="Shift", code="ShiftLeft", windowsVirtualKeyCode=16)
+    wait(d, "return Module.bf.audioCtx && Module.bf.audioCtx.state === 'running'", "the sound", 10)
+
+
 def share(values, limit):
     return sum(1 for v in values if v > limit) / len(values) if values else 0.0
 
@@ -143,6 +150,7 @@ def fight(args, url, rate):
     try:
         d.get(url + f"?fight={FLOOR}")
         wait(d, "return !!(window.Module && Module.bf && Module.bf.ready)", "the first frame")
+        start_sound(d)
         cdp(d, "Emulation.setCPUThrottlingRate", rate=rate)
         wait(d, f"return Module.bf.frameCount() >= {WALK_AT}", "the fight's first frames")
         d.run("Module._bf_web_key(2, 1)")
@@ -174,10 +182,15 @@ def fight(args, url, rate):
 
 
 STEP_TIMER = """
-  // The page's clock counts in steps of 0.1 ms: the steps are timed together.
-  var n = arguments[0], a = performance.now();
-  for (var i = 0; i < n; i++) Module.bf.step(1);
-  return (performance.now() - a) / n;"""
+  // The page's clock counts in steps of 0.1 ms: the steps are timed together, three times over
+  // (the fastest counts: the machine's other work only ever adds).
+  var n = arguments[0], best = Infinity;
+  for (var round = 0; round < 3; round++) {
+    var a = performance.now();
+    for (var i = 0; i < n; i++) Module.bf.step(1);
+    best = Math.min(best, (performance.now() - a) / n);
+  }
+  return best;"""
 
 
 def web_step(args, url):
@@ -189,11 +202,10 @@ def web_step(args, url):
         d.run(f"Module.bf.step({WALK_AT})")
         d.run("Module._bf_web_key(2, 1)")
         d.run(f"Module.bf.step({int(WARM_SECONDS * 60)})")
+        # The browser compiles the hot code again, optimised, in the background.
+        time.sleep(2)
         quiet = d.run(STEP_TIMER, args.steps)
-        # A key the game does not use starts the page's sound, as the first key a player presses.
-        cdp(d, "Input.dispatchKeyEvent", type="rawKeyDown", key="Shift", code="ShiftLeft", windowsVirtualKeyCode=16)
-        cdp(d, "Input.dispatchKeyEvent", type="keyUp", key="Shift", code="ShiftLeft", windowsVirtualKeyCode=16)
-        wait(d, "return Module.bf.audioCtx && Module.bf.audioCtx.state === 'running'", "the sound", 10)
+        start_sound(d)
         loud = d.run(STEP_TIMER, args.steps)
         return {"step_ms": quiet, "step_sound_ms": loud}
     finally:
@@ -201,7 +213,7 @@ def web_step(args, url):
 
 
 def native_step(args):
-    """Median over runs of (time of a long run - time of a short one) / the frames between."""
+    """The least over runs of (time of a long run - time of a short one) / the frames between."""
     work = os.path.join(args.work, "native")
     os.makedirs(work, exist_ok=True)
     script = os.path.join(work, "walk.txt")
@@ -223,7 +235,7 @@ def native_step(args):
     for _ in range(5):
         a, b = run(short), run(short + args.steps * 4)
         per.append((b - a) / (args.steps * 4) * 1000)
-    return statistics.median(per)
+    return min(per)
 
 
 def main():

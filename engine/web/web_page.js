@@ -139,6 +139,7 @@ Module.bf = (function () {
   // beside the page) that is posted each frame's mixed block. Until it is ready, or where the
   // browser has none (or runs the context at another rate), every block is a buffer of its
   // own, scheduled on the page's thread.
+  var STREAM_FRAMES = 3;
   function openStream(ac) {
     if (!ac.audioWorklet || typeof AudioWorkletNode === 'undefined' || ac.sampleRate !== 44100) return;
     ac.audioWorklet.addModule('sound-stream.js').then(function () {
@@ -153,8 +154,16 @@ Module.bf = (function () {
     var ac = bf.audioCtx;
     if (!ac || ac.state !== 'running') return;
     if (bf.stream && rate === ac.sampleRate) {
-      var block = HEAPF32.slice(ptr >> 2, (ptr >> 2) + frames * 2);
-      bf.stream.port.postMessage(block, [block.buffer]);
+      // Three frames' worth (1/20 s) a message: a message to the audio thread costs the page
+      // some 0.1 ms whatever it holds, copying the samples next to nothing.
+      var n = frames * 2, b = bf.streamBlock;
+      if (!b || b.length !== n * STREAM_FRAMES) { b = bf.streamBlock = new Float32Array(n * STREAM_FRAMES); bf.streamFill = 0; }
+      b.set(HEAPF32.subarray(ptr >> 2, (ptr >> 2) + n), bf.streamFill);
+      bf.streamFill += n;
+      if (bf.streamFill === b.length) {
+        bf.stream.port.postMessage(b, [b.buffer]);
+        bf.streamBlock = null;
+      }
       bf.audioChunks = (bf.audioChunks || 0) + 1;
       return;
     }

@@ -1,5 +1,5 @@
 // The game's sound on the browser's audio thread (an AudioWorklet): the page posts the mixer's
-// output a game frame at a time (interleaved stereo, at the context's own rate) and this plays
+// output three game frames at a time (interleaved stereo, at the context's own rate) and this plays
 // the pieces one after another. Before playing it waits until a little is in hand, so that an
 // uneven frame leaves no gap; when it runs dry it waits again; when far too much piles up (a
 // stall of the page) the oldest goes, so the sound keeps up with the game.
@@ -14,7 +14,7 @@ class SoundStream extends AudioWorkletProcessor {
     this.played = 0;
     this.peak = 0;
     this.sinceReport = 0;
-    this.cushion = Math.round(sampleRate * 0.05);
+    this.cushion = Math.round(sampleRate * 0.07);
     this.most = Math.round(sampleRate * 0.25);
     this.port.onmessage = (e) => {
       const block = e.data;
