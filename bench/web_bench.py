@@ -82,7 +82,9 @@ def first_load(args, url):
                 files.push([e.name.replace(location.origin, ''), e.transferSize, e.encodedBodySize, e.decodedBodySize]);
             }
             return {first: first, files: files};""")
-        return {"first_frame_ms": r["first"], "bytes": sum(f[1] for f in r["files"]), "files": r["files"]}
+        sounds = [f for f in r["files"] if "/assets/Sounds/" in f[0]]
+        return {"first_frame_ms": r["first"], "bytes": sum(f[1] for f in r["files"]),
+                "sound_bytes": sum(f[1] for f in sounds), "files": r["files"]}
     finally:
         d.close()
 
@@ -156,8 +158,10 @@ def fight(args, url, rate):
         d.run("Module._bf_web_key(2, 1)")
         time.sleep(WARM_SECONDS)
         d.run(RECORDER)
+        before = d.run("return Module.bf.streamReport || null")
         time.sleep(args.seconds)
         rec = d.run("return window.bfRec;")
+        after = d.run("return Module.bf.streamReport || null")
         heap = d.run("return (typeof HEAPU8 !== 'undefined' ? HEAPU8 : Module.HEAPU8).length")
         mem = renderer_memory(d)
         cdp(d, "Emulation.setCPUThrottlingRate", rate=1)
@@ -178,6 +182,7 @@ def fight(args, url, rate):
         "work_median_ms": statistics.median(work) if work else 0,
         "work_p95_ms": sorted(work)[int(len(work) * 0.95)] if work else 0,
         "floors": sorted(set(floor)), "heap_bytes": heap, **mem,
+        "sound_gaps": after["dry"] - before["dry"] if before and after and "dry" in after else None,
     }
 
 
@@ -275,7 +280,8 @@ def main():
     rows = []
     if out["load"]:
         ld = out["load"]
-        rows.append(("bytes before the first frame (transferred)", f"{ld['bytes'] / 1024:.0f}", "KiB"))
+        rows.append(("bytes before the first frame (transferred), of them sounds", f"{ld['bytes'] / 1024:.0f} / "
+                     f"{ld['sound_bytes'] / 1024:.0f}", "KiB"))
         rows.append(("first frame, 1.6 Mbit/s and 150 ms", f"{ld['first_frame_ms'] / 1000:.2f}", "s"))
     for f in out["fight"]:
         x = f"x{f['rate']:g}"
@@ -284,6 +290,8 @@ def main():
         rows.append((f"fight {x}: over 33 ms away from a floor change, worst there",
                      f"{f['over33_calm'] * 100:.1f} / {f['worst_calm_ms']:.1f}", "% / ms"))
         rows.append((f"fight {x}: the page's work a frame, median / 95th", f"{f['work_median_ms']:.2f} / {f['work_p95_ms']:.2f}", "ms"))
+        if f.get("sound_gaps") is not None:
+            rows.append((f"fight {x}: gaps in the sound (the audio worklet ran dry)", f"{f['sound_gaps']}", ""))
     st = out["step"]
     rows.append(("one step in the browser, sound off / on (x1)", f"{st['step_ms']:.3f} / {st['step_sound_ms']:.3f}", "ms"))
     if "native_ms" in st:

@@ -3,7 +3,8 @@
 // the pieces one after another. Before playing it waits until a little is in hand, so that an
 // uneven frame leaves no gap; when it runs dry it waits again; when far too much piles up (a
 // stall of the page) the oldest goes, so the sound keeps up with the game.
-// Every half second it tells the page how much it played and how loud (for the tests).
+// Every half second it tells the page how much it played, how loud and how often it ran dry
+// (for the tests and the measurements).
 class SoundStream extends AudioWorkletProcessor {
   constructor() {
     super();
@@ -13,6 +14,7 @@ class SoundStream extends AudioWorkletProcessor {
     this.playing = false;
     this.played = 0;
     this.peak = 0;
+    this.dry = 0;       // times it ran out while playing (a gap in the sound)
     this.sinceReport = 0;
     this.cushion = Math.round(sampleRate * 0.07);
     this.most = Math.round(sampleRate * 0.25);
@@ -55,13 +57,16 @@ class SoundStream extends AudioWorkletProcessor {
         }
       }
       this.played += i;
-      if (i < n) this.playing = false;
+      if (i < n) {
+        this.playing = false;
+        this.dry++;
+      }
     }
     // The rest of the quantum stays silent (the outputs start zeroed).
     this.sinceReport += n;
     if (this.sinceReport >= sampleRate / 2) {
       this.sinceReport = 0;
-      this.port.postMessage({played: this.played, peak: this.peak});
+      this.port.postMessage({played: this.played, peak: this.peak, dry: this.dry});
     }
     return true;
   }
