@@ -89,8 +89,9 @@ def first_load(args, url):
         d.close()
 
 
-def renderer_memory(driver):
-    """RSS and PSS (KiB) of the largest renderer process under the driver's chromium."""
+def renderer(driver):
+    """The page's renderer process: the largest (by RSS) `--type=renderer` process under the
+    driver's chromium, with its RSS and PSS (KiB); pid 0 when there is none."""
     children = {}
     for pid in os.listdir("/proc"):
         if not pid.isdigit():
@@ -106,7 +107,7 @@ def renderer_memory(driver):
         p = todo.pop()
         mine.append(p)
         todo.extend(children.get(p, []))
-    best = (0, 0)
+    best = (0, 0, 0)
     for p in mine:
         try:
             with open(f"/proc/{p}/cmdline", "rb") as f:
@@ -118,10 +119,20 @@ def renderer_memory(driver):
                     parts = line.split()
                     if len(parts) >= 2 and parts[0].endswith(":"):
                         fields[parts[0][:-1]] = int(parts[1])
-            best = max(best, (fields.get("Rss", 0), fields.get("Pss", 0)))
+            best = max(best, (fields.get("Rss", 0), fields.get("Pss", 0), p))
         except OSError:
             pass
-    return {"rss_kib": best[0], "pss_kib": best[1]}
+    return {"rss_kib": best[0], "pss_kib": best[1], "pid": best[2]}
+
+
+def cpu_ms(pid):
+    """CPU time (user and system, all threads) the process has used, in ms."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) * 1000.0 / os.sysconf("SC_CLK_TCK")
+    except (OSError, IndexError, ValueError):
+        return 0.0
 
 
 RECORDER = """
@@ -157,13 +168,16 @@ def fight(args, url, rate):
         wait(d, f"return Module.bf.frameCount() >= {WALK_AT}", "the fight's first frames")
         d.run("Module._bf_web_key(2, 1)")
         time.sleep(WARM_SECONDS)
+        pid = renderer(d)["pid"]
         d.run(RECORDER)
         before = d.run("return Module.bf.streamReport || null")
+        cpu0 = cpu_ms(pid)
         time.sleep(args.seconds)
+        cpu1 = cpu_ms(pid)
         rec = d.run("return window.bfRec;")
         after = d.run("return Module.bf.streamReport || null")
         heap = d.run("return (typeof HEAPU8 !== 'undefined' ? HEAPU8 : Module.HEAPU8).length")
-        mem = renderer_memory(d)
+        mem = renderer(d)
         cdp(d, "Emulation.setCPUThrottlingRate", rate=1)
     finally:
         d.close()
@@ -182,15 +196,16 @@ def fight(args, url, rate):
         "work_median_ms": statistics.median(work) if work else 0,
         "work_p95_ms": sorted(work)[int(len(work) * 0.95)] if work else 0,
         "floors": sorted(set(floor)), "heap_bytes": heap, **mem,
+        "cpu_ms_per_frame": (cpu1 - cpu0) / len(t) if t else 0,
         "sound_gaps": after["dry"] - before["dry"] if before and after and "dry" in after else None,
     }
 
 
 STEP_TIMER = """
-  // The page's clock counts in steps of 0.1 ms: the steps are timed together, three times over
+  // The page's clock counts in steps of 0.1 ms: the steps are timed together, five times over
   // (the fastest counts: the machine's other work only ever adds).
   var n = arguments[0], best = Infinity;
-  for (var round = 0; round < 3; round++) {
+  for (var round = 0; round < 5; round++) {
     var a = performance.now();
     for (var i = 0; i < n; i++) Module.bf.step(1);
     best = Math.min(best, (performance.now() - a) / n);
@@ -208,7 +223,8 @@ def web_step(args, url):
         d.run("Module._bf_web_key(2, 1)")
         d.run(f"Module.bf.step({int(WARM_SECONDS * 60)})")
         # The browser compiles the hot code again, optimised, in the background.
-        time.sleep(2)
+        d.run(f"Module.bf.step({int(WARM_SECONDS * 60)})")
+        time.sleep(3)
         quiet = d.run(STEP_TIMER, args.steps)
         start_sound(d)
         loud = d.run(STEP_TIMER, args.steps)
@@ -290,6 +306,8 @@ def main():
         rows.append((f"fight {x}: over 33 ms away from a floor change, worst there",
                      f"{f['over33_calm'] * 100:.1f} / {f['worst_calm_ms']:.1f}", "% / ms"))
         rows.append((f"fight {x}: the page's work a frame, median / 95th", f"{f['work_median_ms']:.2f} / {f['work_p95_ms']:.2f}", "ms"))
+        rows.append((f"fight {x}: CPU time of the renderer process a frame (all its threads)",
+                     f"{f['cpu_ms_per_frame']:.2f}", "ms"))
         if f.get("sound_gaps") is not None:
             rows.append((f"fight {x}: gaps in the sound (the audio worklet ran dry)", f"{f['sound_gaps']}", ""))
     st = out["step"]

@@ -42,7 +42,9 @@ WebGame* gGame = nullptr;
 void Start(bool storageOk) {
   WebGame& g = *gGame;
   bf::Log::Line(std::string("brambleflit ") + GameConst::VERSION_NAME + " in a browser: data folder " + kDataFolder +
-                (storageOk ? " (kept by the browser)" : " (in memory only: the browser keeps no storage)"));
+                (storageOk ? " (kept by the browser)"
+                 : g.fightFloor > 0 ? " (the measuring fight: in memory only)"
+                                    : " (in memory only: the browser keeps no storage)"));
   // The short sounds come in the background at once, the music when it is first played.
   for (int id = 1; id < SoundId::NUM; ++id) {
     const std::string path = SoundId::GetResourcePath(id);
