@@ -136,8 +136,8 @@ Module.bf = (function () {
   }
 
   // The sound's way to the speaker off the page's thread: an AudioWorklet (sound-stream.js
-  // beside the page) that is posted each frame's mixed block. Until it is ready, or where the
-  // browser has none (or runs the context at another rate), every block is a buffer of its
+  // beside the page) that is posted the mixer's blocks. Until it is ready, or where the browser
+  // has none (or runs the context at another rate), every frame's block is a buffer of its
   // own, scheduled on the page's thread.
   var STREAM_FRAMES = 3;
   function openStream(ac) {
