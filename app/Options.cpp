@@ -49,6 +49,8 @@ const char* UsageText() {
          "                     without JOB (or with \"choose\") pick the job on the job-select board\n"
          "  --slot N           save slot 0..19 for --new-game (default 0)\n"
          "  --continue N       continue the run in save slot N (0..19)\n"
+         "  --fight FLOOR      a new run of the first job with a hero strong enough to stand cave\n"
+         "                     floor FLOOR (1..99) for minutes: the busy fight frame timings use\n"
          "  --autoplay MINUTES headless, with --new-game or --continue: the automatic player plays\n"
          "                     MINUTES of game time and prints a JSON report\n"
          "  --monkey MINUTES   headless: random input on every scene for MINUTES of game time, then\n"
@@ -150,6 +152,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       long n = 0;
       if (!ParseLong(v, 0, 19, n)) { error = "--continue must be a slot number from 0 to 19, not \"" + v + "\""; return false; }
       o.continueSlot = static_cast<int>(n);
+    } else if (a == "--fight") {
+      if (!value(v)) return false;
+      long n = 0;
+      if (!ParseLong(v, 1, 99, n)) { error = "--fight must be a cave floor from 1 to 99, not \"" + v + "\""; return false; }
+      o.fightFloor = static_cast<int>(n);
     } else if (a == "--autoplay") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         error = "--autoplay needs a number of minutes of game time";
@@ -229,6 +236,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   }
   if (o.slotGiven && o.newGameJob.empty()) {
     error = "--slot goes with --new-game";
+    return false;
+  }
+  if (o.fightFloor && (!o.newGameJob.empty() || o.continueSlot >= 0)) {
+    error = "--fight starts its own run: it goes without --new-game and --continue";
     return false;
   }
   if (!o.newGameJob.empty() && o.continueSlot >= 0) {

@@ -24,6 +24,8 @@ struct Options {
   int slot = 0;
   bool slotGiven = false;
   int continueSlot = -1;
+  // A measuring run: a strong hero of the first job fights on cave floor N (0: none).
+  int fightFloor = 0;
   // Headless: play this many in-game minutes with the automatic player and print its report.
   std::optional<double> autoplayMinutes;
   // Headless: a careless player plays this many in-game minutes on any scene and prints a

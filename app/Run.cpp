@@ -127,6 +127,9 @@ bool StartGame(const Options& opt, bf::Engine& engine) {
     const PlayerSaveData* player = Global::Instance().GetPlayerSD();
     const bool tutorial = player && player->mRandomSeed == 0 && engine.HasScene("TutorialScene");
     engine.LoadScene(tutorial ? "TutorialScene" : "MainScene");
+  } else if (opt.fightFloor > 0) {
+    if (NewFightFromTool(opt.fightFloor, opt.slot, std::cout, std::cerr) != 0) return false;
+    engine.LoadScene("MainScene");
   } else if (opt.continueSlot >= 0) {
     if (ContinueFromTool(opt.continueSlot, std::cout, std::cerr) != 0) return false;
     engine.LoadScene("MainScene");
@@ -157,7 +160,6 @@ std::string JsonEscape(const std::string& s) {
 }
 }  // namespace
 
-namespace {
 // The local time a seeded run pretends it is: a January day and hour picked by the seed, then
 // moving on with the run's own clock, so every reseed of the random source repeats.
 bf::DateTime SeededClock(long seed, double runSeconds) {
@@ -172,7 +174,6 @@ bf::DateTime SeededClock(long seed, double runSeconds) {
   d.second = static_cast<int>(t % 60);
   return d;
 }
-}  // namespace
 
 int RunHeadless(const Options& opt) {
   bf::FakeDevice device;

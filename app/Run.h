@@ -28,5 +28,7 @@ int RunHeadless(const Options& opt);
 int RunAutoplay(bf::Engine& engine, bf::FakeDevice& device, double minutes);
 // --monkey: random input for `minutes` of game time; prints its summary, non-zero when stuck.
 int RunMonkey(bf::Engine& engine, bf::FakeDevice& device, double minutes, long seed);
+// The local time a run seeded with `seed` pretends it is after `runSeconds` of game time.
+bf::DateTime SeededClock(long seed, double runSeconds);
 // --dump-save FILE.
 int DumpSave(const std::string& path);

@@ -64,16 +64,8 @@ struct FightBed {
     Global::ResetInstance();
     AudioManager::ResetInstance();
     std::ostringstream out, err;
-    NewGameFromTool(1, 0, out, err);
-    PlayerSaveData& p = *Global::Instance().GetPlayerSD();
-    p.mCurrentFloor = floor;
-    p.mMaxFloor = floor;
-    p.mPrevEnterDir = 1;
     // A hero strong enough to stand the floor for the whole measurement.
-    p.mStPtVit = 4000;
-    p.mStPtStr = 12;
-    p.mHpMax = p.mHpNow = 50000;
-    Global::Instance().GetShareData().mHeroStatusData.InitHeroStatusData(&p);
+    NewFightFromTool(floor, 0, out, err);
     RegisterGameScenes(engine);
     engine.LoadScene("MainScene");
     runner.RunFrames(40);

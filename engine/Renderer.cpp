@@ -15,6 +15,10 @@
 #endif
 #endif
 
+#if defined(__EMSCRIPTEN__) && BF_RENDER_SSE2
+#include <wasm_simd128.h>
+#endif
+
 #include "engine/Font.h"
 
 // How a quad is drawn. Every pixel of the framebuffer inside the quad's clipped bounding box
@@ -53,6 +57,32 @@ void FillPixels(uint8_t* dst, uint32_t word, size_t n) {
   for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i * 4), v);
 #endif
   for (; i < n; ++i) Store32(dst + i * 4, word);
+}
+
+#if BF_RENDER_SSE2
+// Four lanes truncated toward zero, for lanes inside the int range (a lane outside it is never
+// drawn). In the browser the SSE2 stand-in converts lane by lane; the SIMD instruction that
+// saturates gives the same numbers for those lanes at once.
+inline __m128i TruncLanes(__m128 v) {
+#ifdef __EMSCRIPTEN__
+  return (__m128i)wasm_i32x4_trunc_sat_f32x4((v128_t)v);
+#else
+  return _mm_cvttps_epi32(v);
+#endif
+}
+#endif
+
+// `n` pixels copied. In the browser the library's copy of 512 bytes or more is a call out to
+// JavaScript (a row of a background is 720): there the copy stays in SIMD registers.
+inline void CopyPixels(uint8_t* dst, const uint8_t* src, size_t n) {
+#if defined(__EMSCRIPTEN__) && BF_RENDER_SSE2
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4)
+    wasm_v128_store(dst + i * 4, wasm_v128_load(src + i * 4));
+  for (; i < n; ++i) Store32(dst + i * 4, Load32(src + i * 4));
+#else
+  std::memcpy(dst, src, n * 4);
+#endif
 }
 
 }  // namespace
@@ -214,7 +244,7 @@ struct QuadMap4 {
     }
     const __m128 sxf = _mm_add_ps(_mm_mul_ps(u, sxs), eps);
     ok = _mm_and_ps(ok, _mm_and_ps(_mm_cmpge_ps(sxf, zero), _mm_cmplt_ps(sxf, wF)));
-    tx = _mm_cvttps_epi32(sxf);
+    tx = TruncLanes(sxf);
     if (flip) tx = _mm_sub_epi32(lastCol, tx);
     return ok;
   }
@@ -227,7 +257,7 @@ struct QuadMap4 {
     }
     const __m128 syf = _mm_add_ps(_mm_mul_ps(v, sys), eps);
     ok = _mm_and_ps(ok, _mm_and_ps(_mm_cmpge_ps(syf, zero), _mm_cmplt_ps(syf, hF)));
-    ty = _mm_cvttps_epi32(syf);
+    ty = TruncLanes(syf);
     return ok;
   }
 };
@@ -287,7 +317,7 @@ inline void BlendFloat(uint8_t* d, const uint8_t* t, const Paint& p) {
   s = _mm_mul_ps(s, _mm_set1_ps(a));
   s = _mm_add_ps(s, _mm_mul_ps(_mm_cvtepi32_ps(di), _mm_set1_ps(ia)));
   s = _mm_add_ps(s, _mm_set1_ps(0.5f));
-  __m128i r = _mm_cvttps_epi32(s);
+  __m128i r = TruncLanes(s);
   r = _mm_packus_epi16(_mm_packs_epi32(r, zero), zero);
   uint32_t out = static_cast<uint32_t>(_mm_cvtsi128_si32(r));
   out |= 0xFFu << 24;  // byte 3 (opacity) of the little-endian word
@@ -421,7 +451,7 @@ void WhiteSpan(uint8_t* dst, const uint8_t* src, int n, int step) {
 
 void SolidSpan(uint8_t* dst, const uint8_t* src, int n, int step) {
   if (step > 0) {
-    if (n >= 16) std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+    if (n >= 16) CopyPixels(dst, src, static_cast<size_t>(n));
     else for (int i = 0; i < n; ++i) Store32(dst + i * 4, Load32(src + i * 4));
   } else {
     for (int i = 0; i < n; ++i) Store32(dst + i * 4, Load32(src - i * 4));

@@ -154,6 +154,25 @@ int NewGameFromTool(int32_t jobId, int32_t slot, std::ostream& out, std::ostream
   return 0;
 }
 
+int NewFightFromTool(int32_t floor, int32_t slot, std::ostream& out, std::ostream& err) {
+  if (floor < 1 || floor >= GameConst::LAST_BOSS_FLOOR) {
+    err << "fight floor " << floor << " is not a cave floor (1 to " << GameConst::LAST_BOSS_FLOOR - 1 << ")\n";
+    return 2;
+  }
+  if (int status = NewGameFromTool(1, slot, out, err)) return status;
+  Global& g = Global::Instance();
+  PlayerSaveData& p = *g.GetPlayerSD();
+  p.mCurrentFloor = floor;
+  p.mMaxFloor = floor;
+  p.mPrevEnterDir = 1;
+  p.mStPtVit = 4000;
+  p.mStPtStr = 12;
+  p.mHpMax = p.mHpNow = 50000;
+  g.GetShareData().mHeroStatusData.InitHeroStatusData(&p);
+  out << "fight: floor " << floor << "\n";
+  return 0;
+}
+
 int ContinueFromTool(int32_t slot, std::ostream& out, std::ostream& err) {
   if (!ValidSlot(slot, err)) return 2;
   Global& g = Global::Instance();

@@ -19,6 +19,12 @@ int DumpSaveFile(const std::string& path, std::ostream& out, std::ostream& err);
 // written. Prints the slot, the job and the file written.
 int NewGameFromTool(int32_t jobId, int32_t slot, std::ostream& out, std::ostream& err);
 
+// The busy fight that frame-time measurements play: a new game of the first job in `slot` on
+// cave floor `floor` (1 to 99), its hero strong enough to stand the floor's whole row for
+// minutes while hitting softly, so the fight goes on. Only the new game is written to the disk;
+// the changes are in memory.
+int NewFightFromTool(int32_t floor, int32_t slot, std::ostream& out, std::ostream& err);
+
 // Loads the player record of `slot` (main file, else backup), writes the system file (which
 // remembers the slot) and prints a short summary. A slot without any player file, or whose
 // record holds no chosen job, gives a non-zero result and writes nothing.

@@ -11,8 +11,11 @@
 /* global BUILD, FILES */
 'use strict';
 
+// The files kept at install: what the page needs before its first frame, and the sound's
+// worklet script (fetched at the first touch, which may come only after the network is gone).
 const FIRST = ['index.html', 'start.js', 'brambleflit.js', 'brambleflit.wasm', 'brambleflit.data',
-               'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'assets/Sounds/index.json'];
+               'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'assets/Sounds/index.json',
+               'sound-stream.js'];
 const SCOPE = self.registration.scope;
 // Several copies of the game may live on one host under different paths: each keeps to its own.
 const PREFIX = 'brambleflit ' + SCOPE + ' ';

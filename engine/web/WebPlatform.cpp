@@ -124,7 +124,10 @@ void WebPlatform::Run() {
   if (!mTestMode) bf_web_js_start_frames();
 }
 
-void WebPlatform::OneFrame() {
+void WebPlatform::OneFrame(bool draw) {
+  // Only the step whose frame is shown is drawn: a slow phone catching up runs two or three
+  // steps in one display frame, and drawing the hidden ones would make it slower still.
+  mEngine->drawEveryFrame = draw;
   mEngine->Frame(kFrameTime);
   if (mAudio && !mAudio->Paused()) {
     // 1/60 s of sound a step: the stream keeps pace with the game.
@@ -149,7 +152,7 @@ void WebPlatform::Present() {
 
 void WebPlatform::Step(int frames) {
   if (!mEngine || mPaused) return;
-  for (int i = 0; i < frames; ++i) OneFrame();
+  for (int i = 0; i < frames; ++i) OneFrame(i == frames - 1);
   Present();
 }
 
@@ -171,9 +174,9 @@ void WebPlatform::Tick(double nowMs) {
   // A display slightly faster than 60 Hz still gets a frame when it is nearly due.
   while (mCarry >= kFrameTime * 0.9 && steps < 20) {
     mCarry = std::max(0.0, mCarry - kFrameTime);
-    OneFrame();
     ++steps;
   }
+  for (int i = 0; i < steps; ++i) OneFrame(i == steps - 1);
   if (steps > 0) Present();
   if (Device::Get().QuitRequested()) Log::Line("web: the game asked to quit; a page stays open");
 }

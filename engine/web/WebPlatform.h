@@ -6,7 +6,7 @@
 // written back after every save.
 //
 // Frames follow the display (requestAnimationFrame) with the engine's fixed 1/60 s step: as many
-// steps run as real time has passed, then the last one is shown. In test mode (the page's
+// steps run as real time has passed, then the last one is drawn and shown. In test mode (the page's
 // "?test" address) no frame runs by itself: the page's script steps the game a frame at a time,
 // so a browser test can stop at the same moment as the headless back end.
 #include <functional>
@@ -89,7 +89,7 @@ class WebPlatform {
   bool Paused() const { return mPaused; }
 
  private:
-  void OneFrame();
+  void OneFrame(bool draw);
   void Present();
   // Pauses or resumes when the reasons (hidden, held, stopped) say otherwise than now.
   void ApplyPause();

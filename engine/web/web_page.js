@@ -127,13 +127,46 @@ Module.bf = (function () {
     }
     var AC = window.AudioContext || window.webkitAudioContext;
     if (!AC) return;
-    try { bf.audioCtx = new AC(); } catch (e) { return; }
+    // At the mixer's rate, so that its output can go to the audio thread as it is.
+    try { bf.audioCtx = new AC({sampleRate: 44100}); } catch (e) {
+      try { bf.audioCtx = new AC(); } catch (e2) { return; }
+    }
     bf.audioTime = 0;
+    openStream(bf.audioCtx);
+  }
+
+  // The sound's way to the speaker off the page's thread: an AudioWorklet (sound-stream.js
+  // beside the page) that is posted the mixer's blocks. Until it is ready, or where the browser
+  // has none (or runs the context at another rate), every frame's block is a buffer of its
+  // own, scheduled on the page's thread.
+  var STREAM_FRAMES = 3;
+  function openStream(ac) {
+    if (!ac.audioWorklet || typeof AudioWorkletNode === 'undefined' || ac.sampleRate !== 44100) return;
+    ac.audioWorklet.addModule('sound-stream.js').then(function () {
+      var node = new AudioWorkletNode(ac, 'sound-stream', {numberOfInputs: 0, outputChannelCount: [2]});
+      node.port.onmessage = function (e) { bf.streamReport = e.data; };
+      node.connect(ac.destination);
+      bf.stream = node;
+    }).catch(function (e) { err('audio: no audio worklet (' + e + '); the page schedules the sound itself'); });
   }
 
   bf.audio = function (ptr, frames, rate) {
     var ac = bf.audioCtx;
     if (!ac || ac.state !== 'running') return;
+    if (bf.stream && rate === ac.sampleRate) {
+      // Three frames' worth (1/20 s) a message: a message to the audio thread costs the page
+      // some 0.1 ms whatever it holds, copying the samples next to nothing.
+      var n = frames * 2, b = bf.streamBlock;
+      if (!b || b.length !== n * STREAM_FRAMES) { b = bf.streamBlock = new Float32Array(n * STREAM_FRAMES); bf.streamFill = 0; }
+      b.set(HEAPF32.subarray(ptr >> 2, (ptr >> 2) + n), bf.streamFill);
+      bf.streamFill += n;
+      if (bf.streamFill === b.length) {
+        bf.stream.port.postMessage(b, [b.buffer]);
+        bf.streamBlock = null;
+      }
+      bf.audioChunks = (bf.audioChunks || 0) + 1;
+      return;
+    }
     var buf = ac.createBuffer(2, frames, rate);
     var src = HEAPF32.subarray(ptr >> 2, (ptr >> 2) + frames * 2);
     var l = buf.getChannelData(0), r = buf.getChannelData(1);
@@ -238,10 +271,13 @@ Module.bf = (function () {
     next();
   };
 
+  // The framebuffer goes to the canvas straight from the game's memory: the picture is a view
+  // of it (made again only when the memory grows or the framebuffer moves), not a copy.
   bf.present = function (ptr, w, h) {
-    if (!bf.image || bf.image.width !== w || bf.image.height !== h) bf.image = bf.ctx.createImageData(w, h);
-    bf.image.data.set(HEAPU8.subarray(ptr, ptr + w * h * 4));
-    bf.ctx.putImageData(bf.image, 0, 0);
+    var img = bf.image;
+    if (!img || img.width !== w || img.height !== h || img.data.buffer !== HEAPU8.buffer || img.data.byteOffset !== ptr)
+      img = bf.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, ptr, w * h * 4), w, h);
+    bf.ctx.putImageData(img, 0, 0);
     bf.frames++;
     if (!bf.ready) {
       bf.ready = true;

@@ -38,6 +38,9 @@ TEST(Options, GoodCommandLines) {
   ASSERT_TRUE(Parse({"--frames", "1", "--new-game", "KNIGHT"}, w, err)) << err;
   EXPECT_FALSE(w.headless);
   EXPECT_EQ(*w.frames, 1);
+  Options f;
+  ASSERT_TRUE(Parse({"--headless", "--fight", "23", "--seed", "1", "--draw-every-frame"}, f, err)) << err;
+  EXPECT_EQ(f.fightFloor, 23);
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
@@ -88,6 +91,11 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
       {{"--seed", "4"}, "--headless"},
       {{"--headless", "--new-game", "--autoplay", "5"}, "job-select board"},
       {{"--headless", "--new-game", "choose", "--autoplay", "5"}, "job-select board"},
+      {{"--fight", "0"}, "1 to 99"},
+      {{"--fight", "100"}, "1 to 99"},
+      {{"--fight", "deep"}, "deep"},
+      {{"--fight", "23", "--new-game", "KNIGHT"}, "without --new-game"},
+      {{"--fight", "23", "--continue", "1"}, "without --new-game"},
   };
   for (const Case& c : cases) {
     Options o;

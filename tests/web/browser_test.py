@@ -80,6 +80,30 @@ def headless_frames(game, work):
     return frames
 
 
+# The measuring fight ("?fight=23", `--fight 23 --seed 1`): the hero starts walking into the row
+# before frame WALK; the frames at FIGHT_SHOTS show turned, scaled, tinted and fading sprites,
+# numbers and the panels over the busy field.
+FIGHT_FLOOR, WALK, FIGHT_SHOTS = 23, 41, (340, 700)
+
+
+def headless_fight_frames(game, work):
+    data = os.path.join(work, "hl-fight")
+    script = os.path.join(work, "fight.txt")
+    shots = {n: os.path.join(work, f"hl-fight-{n}.png") for n in FIGHT_SHOTS}
+    with open(script, "w") as f:
+        f.write(f"{(WALK - 1) / 60 - 0.001:.4f} keydown right\n")
+        for n, path in shots.items():
+            f.write(f"{(n - 1) / 60 - 0.001:.4f} screenshot {path}\n")
+    subprocess.run([game, "--headless", "--fight", str(FIGHT_FLOOR), "--seed", "1", "--frames", str(max(FIGHT_SHOTS)),
+                    "--script", script, "--data-dir", data], check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
+    frames = {}
+    for n, path in shots.items():
+        with open(path, "rb") as f:
+            frames[n] = pngread.decode(f.read())[2]
+    return frames
+
+
 def diff_count(a, b):
     return sum(1 for i in range(0, len(a), 4) if a[i:i + 3] != b[i:i + 3])
 
@@ -310,11 +334,34 @@ def case_realtime(args, url, profile):
             time.sleep(1.0)
         wait(d, "return Module.bf.scene() === 'TutorialScene' && Module.bfClips.decoded >= 1 &&"
                 " Module.bfClips.running === 0", "the tutorial's music", 20)
+        # The sound reaches the speaker through the audio thread's stream, and it is not silence.
+        wait(d, "return !!Module.bf.stream && !!Module.bf.streamReport && Module.bf.streamReport.played > 44100 &&"
+                " Module.bf.streamReport.peak > 0.01", "the sound stream to play the music", 15)
         problems = [line for line in d.run("return window.bfLog") if line.startswith(("audio:", "web:"))]
         if problems:
             raise Failure(f"sound or storage trouble: {problems[:5]}")
         print(f"PASS real time: first frame {first:.0f} ms after the page was opened; "
-              f"{later - start} frames in 2 s; sound runs after the first touch; held while hidden; music decoded from MP3")
+              f"{later - start} frames in 2 s; sound runs after the first touch (through the audio worklet); "
+              f"held while hidden; music decoded from MP3")
+    finally:
+        d.close()
+
+
+def case_fight(args, url, profile):
+    frames = headless_fight_frames(args.game, args.work)
+    d = Driver(args.chromedriver, args.chromium, 540, 960, profile, log_path=os.path.join(args.work, "cd5.log"))
+    try:
+        d.get(url + f"?test&fight={FIGHT_FLOOR}")
+        wait(d, "return !!(window.Module && Module.bf && Module.bf.frameCount && Module.bf.frameCount() === 0)",
+             "the fight to start")
+        d.run(f"Module.bf.step({WALK - 1})")
+        d.run("Module._bf_web_key(2, 1)")
+        done = WALK - 1
+        for n in FIGHT_SHOTS:
+            d.run(f"Module.bf.step({n - done})")
+            done = n
+            expect_same(f"the fight at frame {n}", canvas_pixels(d), frames[n], args.out, f"fight{n}")
+        print(f"PASS fight: the busy fight on floor {FIGHT_FLOOR} at frames {FIGHT_SHOTS} equals the headless frames")
     finally:
         d.close()
 
@@ -659,7 +706,8 @@ def main():
                  # Saves that travel between the page and the desktop, and renderer kills
                  # (tests/web/saves_browser_test.py).
                  ("saves travel", lambda: saves_browser_test.case_travel(args, url, os.path.join(args.work, "p7"))),
-                 ("renderer kills", lambda: saves_browser_test.case_kills(args, url, os.path.join(args.work, "p8")))]
+                 ("renderer kills", lambda: saves_browser_test.case_kills(args, url, os.path.join(args.work, "p8"))),
+                 ("fight", lambda: case_fight(args, url, os.path.join(args.work, "p9")))]
         for name, run in cases:
             if args.case and name not in args.case:
                 continue

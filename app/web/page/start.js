@@ -6,6 +6,9 @@ var Module = (function () {
   if (q.has('test')) args.push('--test');
   var lang = q.get('lang');
   if (lang && /^[a-z]{2}$/.test(lang)) args.push('--lang', lang);
+  // The measuring run (bench/web_bench.py): a busy fight on a deep floor, saved nowhere.
+  var fight = q.get('fight');
+  if (fight && /^[0-9]{1,2}$/.test(fight)) args.push('--fight', fight);
   var log = window.bfLog = [];
   function keep(t) { if (log.length < 500) log.push(t); }
   function fail(text) {
