@@ -271,16 +271,19 @@ TEST(SdlBackend, AFrameCountClosesTheWindowAfterThatManyFrames) {
   engine.RegisterScene("Keys", [] { return std::make_unique<KeyProbeScene>(); });
   bf::SdlPlatform platform;
   bf::SdlOptions opt;
-  opt.frames = 4;
+  opt.frames = 60;
   if (!platform.Open(engine, opt)) {
     if (std::getenv("CI")) FAIL() << "no display for the SDL window (CI runs the tests under xvfb-run)";
     GTEST_SKIP() << "no display";
   }
   engine.LoadScene("Keys");
   platform.Run(engine);
-  EXPECT_EQ(platform.RunFrames(), 4);
-  EXPECT_EQ(engine.FrameCount(), 4);
-  EXPECT_EQ(platform.PresentedFrames(), 1) << "a still screen is presented once";
+  EXPECT_EQ(platform.RunFrames(), 60);
+  EXPECT_EQ(engine.FrameCount(), 60);
+  // Once, and again only when the window system asks for the picture (the window shown or
+  // exposed while it opens, which comes when it comes).
+  EXPECT_GE(platform.PresentedFrames(), 1);
+  EXPECT_LE(platform.PresentedFrames(), 3) << "a still screen is presented again and again";
 }
 
 namespace {
