@@ -200,7 +200,10 @@ void HeadlessAudioDevice::Shared::Mix(size_t frames) {
   voices.erase(std::remove_if(voices.begin(), voices.end(), [](const Voice& v) { return v.Finished(); }), voices.end());
   mixedFrames += frames;
   if (capture) {
-    if (captured.capacity() < captured.size() + mixBuffer.size()) captured.reserve(captured.size() + mixBuffer.size());
+    // Runs that know their length reserve it up front (ReserveCapture: no allocation while
+    // they play); others grow by doubling, not by one frame's worth at a time.
+    if (captured.capacity() < captured.size() + mixBuffer.size())
+      captured.reserve(std::max(2 * captured.capacity(), captured.size() + mixBuffer.size()));
     for (float a : mixBuffer) {
       float s = std::clamp(a * 32767.0f, -32768.0f, 32767.0f);
       captured.push_back(static_cast<int16_t>(std::lround(s)));

@@ -117,7 +117,9 @@ void SdlPlatform::Present(const Engine& engine) {
   // A still screen costs nothing: the same pixels as the frame on the screen are neither
   // uploaded nor presented (the software drivers spend most of a frame doing both).
   const size_t bytes = static_cast<size_t>(fb.Width()) * fb.Height() * 4;
-  if (!mRepaint && mShown.size() == bytes && std::memcmp(mShown.data(), fb.Pixels(), bytes) == 0) return;
+  const bool same = mShown.size() == bytes && std::memcmp(mShown.data(), fb.Pixels(), bytes) == 0;
+  if (same && !mRepaint) return;
+  if (same) ++mRepaints;
   mShown.assign(fb.Pixels(), fb.Pixels() + bytes);
   mRepaint = false;
   SDL_UpdateTexture(mTexture, nullptr, fb.Pixels(), fb.Width() * 4);

@@ -56,6 +56,9 @@ class SdlPlatform {
   // the screen is not presented again (a still screen costs no upload and no present), unless
   // the window lost its picture (exposed, resized, shown again).
   long PresentedFrames() const { return mPresented; }
+  // Of those, the presents of an unchanged frame because the window system asked for its
+  // picture again (other windows, a resize): they come when they come, not when the game moves.
+  long RepaintedFrames() const { return mRepaints; }
   // Frames the engine ran so far.
   long RunFrames() const { return mFramesRun; }
   // One pass: events, frame, present. False when the app should end.
@@ -99,6 +102,7 @@ class SdlPlatform {
   int mDrawW = 0, mDrawH = 0;
   long mFrameLimit = 0;
   long mPresented = 0;
+  long mRepaints = 0;
   long mFramesRun = 0;
   // The pixels on the screen (the last presented frame), and whether the window needs them
   // again although the frame did not change.

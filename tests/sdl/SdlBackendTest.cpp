@@ -280,10 +280,9 @@ TEST(SdlBackend, AFrameCountClosesTheWindowAfterThatManyFrames) {
   platform.Run(engine);
   EXPECT_EQ(platform.RunFrames(), 60);
   EXPECT_EQ(engine.FrameCount(), 60);
-  // Once, and again only when the window system asks for the picture (the window shown or
-  // exposed while it opens, which comes when it comes).
-  EXPECT_GE(platform.PresentedFrames(), 1);
-  EXPECT_LE(platform.PresentedFrames(), 3) << "a still screen is presented again and again";
+  // Once, and again only when the window system asks for the picture (the window shown while it
+  // opens, other test windows on the same display coming and going).
+  EXPECT_EQ(platform.PresentedFrames() - platform.RepaintedFrames(), 1) << "a still screen is presented again";
 }
 
 namespace {
@@ -313,33 +312,36 @@ TEST(SdlBackend, AStillScreenIsPresentedOnceAndAChangeAtOnce) {
   auto pump = [&](int n) {
     for (int i = 0; i < n; ++i) ASSERT_TRUE(platform.Pump(engine, 1.0f / 60));
   };
-  pump(30);  // the window's own first events (shown, exposed) come and go
-  const long settled = platform.PresentedFrames();
-  EXPECT_GE(settled, 1);
+  // Presents of the game's own frames: the window system's requests for the picture again
+  // (the window shown, other test windows on the same display) come when they come.
+  auto own = [&] { return platform.PresentedFrames() - platform.RepaintedFrames(); };
+  pump(30);
+  const long settled = own();
+  EXPECT_EQ(settled, 1);
   pump(60);
-  EXPECT_EQ(platform.PresentedFrames(), settled) << "an unchanged frame was presented again";
+  EXPECT_EQ(own(), settled) << "an unchanged frame was presented again";
   EXPECT_EQ(platform.RunFrames(), 90) << "the game must run on while nothing is presented";
 
   auto& square = static_cast<StillScene*>(engine.CurrentScene())->square;
   square->position.x += 10;
   pump(1);
-  EXPECT_EQ(platform.PresentedFrames(), settled + 1) << "a change was not presented";
+  EXPECT_EQ(own(), settled + 1) << "a change was not presented";
   // The window shows the moved square: its pixel at the square's new right edge is lit.
   const bf::RgbaImage& win = platform.WindowPixels();
   const int scale = platform.PresentScale();
   const int wx = win.width / 2 + 15 * scale, wy = win.height / 2;
   EXPECT_EQ(win.pixels[(static_cast<size_t>(wy) * win.width + wx) * 4], 255) << "the window does not show the change";
   pump(10);
-  EXPECT_EQ(platform.PresentedFrames(), settled + 1);
+  EXPECT_EQ(own(), settled + 1);
 
   for (Uint8 lost : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = lost;
     SDL_PushEvent(&e);
-    const long before = platform.PresentedFrames();
+    const long before = platform.RepaintedFrames();
     pump(5);
-    EXPECT_EQ(platform.PresentedFrames(), before + 1) << "the window lost its picture (event " << int(lost)
+    EXPECT_GE(platform.RepaintedFrames(), before + 1) << "the window lost its picture (event " << int(lost)
                                                       << ") and did not get it again";
   }
 }
