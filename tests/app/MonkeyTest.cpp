@@ -11,6 +11,7 @@
 
 #include "app/Options.h"
 #include "app/Run.h"
+#include "tests/app/RunGame.h"
 #include "autoplay/Monkey.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -23,16 +24,6 @@ bool Parse(std::vector<std::string> args, Options& o, std::string& err) {
   return ParseOptions(static_cast<int>(argv.size()), argv.data(), o, err);
 }
 
-struct Result { int code; std::string out; };
-Result RunGame(const std::string& args) {
-  std::string cmd = std::string(BF_BINARY_DIR) + "/bin/brambleflit " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf;
-  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-  int status = p ? pclose(p) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 // The summary line, without the wall time (the one thing a replay may change).
 std::string Summary(const std::string& out) {
@@ -154,7 +145,7 @@ TEST(MonkeyExecutable, SeededRunsEndWellAndRepeat) {
       const auto dir = root / (std::to_string(c.seed) + "_" + std::to_string(round));
       std::filesystem::remove_all(dir);
       std::filesystem::create_directories(dir);
-      const Result r = RunGame("--headless " + std::string(c.start) + " --monkey 3 --seed " +
+      const GameRun r = RunGame("--headless " + std::string(c.start) + " --monkey 3 --seed " +
                                std::to_string(c.seed) + " --data-dir " + dir.string());
       EXPECT_EQ(r.code, 0) << c.start << " seed " << c.seed << "\n" << r.out;
       summaries[round] = Summary(r.out);

@@ -10,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/Run.h"
+#include "tests/app/RunGame.h"
 
 namespace {
 bool Parse(std::vector<std::string> args, Options& o, std::string& err) {
@@ -142,30 +143,6 @@ TEST(Options, JobsByNameOrNumber) {
   EXPECT_EQ(JobFromName(""), 0);
 }
 
-namespace {
-struct Result { int code; std::string out; };
-Result RunGame(const std::string& args) {
-  std::string cmd = std::string(BF_BINARY_DIR) + "/bin/brambleflit " + args + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf;
-  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-  int status = p ? pclose(p) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-}  // namespace
-
-// What the game printed on stderr and its exit code.
-Result RunGameStderr(const std::string& args) {
-  std::string cmd = std::string(BF_BINARY_DIR) + "/bin/brambleflit " + args + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf;
-  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-  int status = p ? pclose(p) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 // The options a text names ("--data-dir"; in a manual page written "\-\-data\-dir").
 std::set<std::string> OptionNames(std::string text) {
   for (size_t i; (i = text.find("\\-")) != std::string::npos;) text.replace(i, 2, "-");
@@ -187,7 +164,7 @@ TEST(GameExecutable, HeadlessRunsAndReportsWhereItEnded) {
   EXPECT_EQ(RunGame("--headless --frames 0").code, 2);
   EXPECT_EQ(RunGame("--headless --frames 1 --new-game DRAGON" + data).code, 2);
 
-  Result r = RunGame("--headless --frames 30" + data);
+  GameRun r = RunGame("--headless --frames 30" + data);
   EXPECT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("{\"scene\":\"TitleScene\""), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"frames\":30"), std::string::npos) << r.out;
@@ -232,7 +209,7 @@ TEST(GameExecutable, AutoplayWithASeedRepeatsItsReport) {
     std::filesystem::create_directories(dir / sub);
     return RunGame("--headless --new-game KNIGHT --autoplay 3 --seed 11 --data-dir " + (dir / sub).string());
   };
-  Result a = run("a"), b = run("b");
+  GameRun a = run("a"), b = run("b");
   ASSERT_EQ(a.code, 0) << a.out;
   ASSERT_EQ(b.code, 0) << b.out;
   auto report = [](const std::string& out) {
@@ -270,10 +247,10 @@ TEST(GameExecutable, MissingOrForeignAssetsEndTheRunWithOneLine) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "old");
   std::ofstream(dir / "old" / "version") << "0.9.0\n";
-  for (const std::string folder : {(dir / "none").string(), (dir / "old").string()}) {
+  for (const std::string& folder : {(dir / "none").string(), (dir / "old").string()}) {
     SCOPED_TRACE(folder);
     for (const char* mode : {"--headless --frames 5", "--frames 1"}) {
-      Result r = RunGameStderr(std::string(mode) + " --assets " + folder + " --data-dir " + (dir / "data").string());
+      GameRun r = RunGameStderr(std::string(mode) + " --assets " + folder + " --data-dir " + (dir / "data").string());
       EXPECT_EQ(r.code, 2) << r.out;
       EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
       EXPECT_NE(r.out.find(folder), std::string::npos) << r.out;

@@ -17,6 +17,7 @@
 #include "save/PlayerSaveData.h"
 #include "save/SaveFormat.h"
 #include "save/SystemSaveData.h"
+#include "tests/app/RunGame.h"
 
 namespace {
 
@@ -199,32 +200,21 @@ TEST_F(SaveArchiveTest, RefusesWhileTheGameHoldsTheDataFolder) {
 // The real executable: a run played in one data folder, exported, imported into another and
 // continued there.
 TEST_F(SaveArchiveTest, ARunExportedFromOneFolderContinuesInAnother) {
-  const std::string game = std::string(BF_BINARY_DIR) + "/bin/brambleflit";
-  auto run = [&](const std::string& args) {
-    std::string cmd = "SDL_AUDIODRIVER=dummy " + game + " " + args + " 2>/dev/null";
-    std::string text;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) text.append(buf, n);
-    const int status = ::pclose(p);
-    return std::make_pair(WEXITSTATUS(status), text);
-  };
   const std::string a = (root / "a").string(), b = (root / "b").string(), zip = (root / "run.zip").string();
-  ASSERT_EQ(run("--headless --data-dir " + a + " --new-game KNIGHT --slot 3 --autoplay 3 --seed 5").first, 0);
-  auto there = run("--headless --data-dir " + a + " --continue 3 --frames 1");
-  ASSERT_EQ(there.first, 0);
-  auto exported = run("--data-dir " + a + " --export-saves " + zip);
-  ASSERT_EQ(exported.first, 0) << exported.second;
-  auto imported = run("--data-dir " + b + " --import-saves " + zip);
-  ASSERT_EQ(imported.first, 0) << imported.second;
-  auto here = run("--headless --data-dir " + b + " --continue 3 --frames 1");
-  ASSERT_EQ(here.first, 0);
-  const std::string line = there.second.substr(0, there.second.find('\n'));
+  ASSERT_EQ(RunGame("--headless --data-dir " + a + " --new-game KNIGHT --slot 3 --autoplay 3 --seed 5").code, 0);
+  auto there = RunGame("--headless --data-dir " + a + " --continue 3 --frames 1");
+  ASSERT_EQ(there.code, 0);
+  auto exported = RunGame("--data-dir " + a + " --export-saves " + zip);
+  ASSERT_EQ(exported.code, 0) << exported.out;
+  auto imported = RunGame("--data-dir " + b + " --import-saves " + zip);
+  ASSERT_EQ(imported.code, 0) << imported.out;
+  auto here = RunGame("--headless --data-dir " + b + " --continue 3 --frames 1");
+  ASSERT_EQ(here.code, 0);
+  const std::string line = there.out.substr(0, there.out.find('\n'));
   EXPECT_NE(line.find("floor"), std::string::npos) << line;
-  EXPECT_EQ(here.second.substr(0, here.second.find('\n')), line);
+  EXPECT_EQ(here.out.substr(0, here.out.find('\n')), line);
   // A command of its own: it goes without the game's options.
-  EXPECT_EQ(run("--headless --data-dir " + b + " --import-saves " + zip).first, 2);
+  EXPECT_EQ(RunGame("--headless --data-dir " + b + " --import-saves " + zip).code, 2);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ TEST_F(WindowSettings, WhatIsWrittenIsReadBackAndAFirstStartHasNothing) {
     EXPECT_EQ(back->width, p.width);
     EXPECT_EQ(back->height, p.height);
     EXPECT_EQ(back->hasPosition, p.hasPosition);
-    if (p.hasPosition) EXPECT_EQ(std::pair(back->x, back->y), std::pair(p.x, p.y));
+    if (p.hasPosition) {
+      EXPECT_EQ(std::pair(back->x, back->y), std::pair(p.x, p.y));
+    }
     EXPECT_EQ(back->fullscreen, p.fullscreen);
   }
   EXPECT_FALSE(fs::exists(File() + ".tmp"));

@@ -285,7 +285,9 @@ TEST_F(Tutorial, EveryTextFitsItsBoxInBothLanguages) {
       EXPECT_EQ(std::find(prompts.begin(), prompts.end(), prompt), prompts.end()) << what << ": " << prompt;
       prompts.push_back(prompt);
       runner.RunFrames(1);
-      if (s != STEP::CURTAIN) EXPECT_GT(InkPixels(Lesson().TXT_PROMPT, lines(prompt)), 20) << what << ": not drawn";
+      if (s != STEP::CURTAIN) {
+        EXPECT_GT(InkPixels(Lesson().TXT_PROMPT, lines(prompt)), 20) << what << ": not drawn";
+      }
       EXPECT_LE(lines(prompt).size(), 2u) << what;
       expectInside(Lesson().TXT_PROMPT, prompt, what + " prompt");
       if (hint.empty()) return;

@@ -178,8 +178,9 @@ TEST_P(HudScreen, BoardsOfTheMainScene) {
   for (const std::unique_ptr<BitmapFont>* f : {&rates.BF_DMG_PER_MIN, &rates.BF_DMG_UNIT, &rates.BF_EXP_PER_MIN,
                                                &rates.BF_EXP_UNIT, &rates.BF_COIN_PER_MIN, &rates.BF_COIN_UNIT}) {
     ASSERT_TRUE(*f);
-    if (f == &rates.BF_DMG_UNIT || f == &rates.BF_EXP_UNIT || f == &rates.BF_COIN_UNIT)
+    if (f == &rates.BF_DMG_UNIT || f == &rates.BF_EXP_UNIT || f == &rates.BF_COIN_UNIT) {
       EXPECT_EQ(GlyphsOf(**f), Glyphs(unit));
+    }
     for (const Node* g : (*f)->mImageList) line.push_back(g);
   }
   for (size_t k = 1; k < line.size(); ++k)
@@ -194,7 +195,9 @@ TEST_P(HudScreen, BoardsOfTheMainScene) {
     ASSERT_NE(caption, nullptr) << rows[k];
     const InkRows r = RowsOf(framecheck::PixelsDrawnBy(engine, *caption));
     ASSERT_GE(r.bottom, r.top) << rows[k] << " is not drawn";
-    if (k > 0) EXPECT_GE(r.top - last.bottom, 3) << rows[k] << " crowds " << rows[k - 1];
+    if (k > 0) {
+      EXPECT_GE(r.top - last.bottom, 3) << rows[k] << " crowds " << rows[k - 1];
+    }
     last = r;
   }
   const InkRows coins = RowsOf(framecheck::PixelsDrawnBy(engine, *status.BF_VALUE_COIN->mTextObject));

@@ -129,7 +129,9 @@ TEST_F(SoundAssetTest, EverySoundHasItsOwnAudibleCleanClip) {
     const std::string file = bf::FindSoundFile(path);
     const bool compressed = KindOf(id) == Kind::MUSIC;
     EXPECT_EQ(bf::IsOggFile(file), compressed) << file;
-    if (compressed) EXPECT_FALSE(std::filesystem::exists(bf::AssetPath(path, ".wav"))) << path << " ships twice";
+    if (compressed) {
+      EXPECT_FALSE(std::filesystem::exists(bf::AssetPath(path, ".wav"))) << path << " ships twice";
+    }
     bf::AudioClip clip;
     std::string why;
     ASSERT_TRUE(bf::IsOggFile(file) ? bf::DecodeOggFile(file, clip.channels, clip.sampleRate, clip.samples, &why)

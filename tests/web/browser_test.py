@@ -26,9 +26,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pngread  # noqa: E402
 import saves_browser_test  # noqa: E402
+from pagetools import (H, W, Failure, canvas_pixels, canvas_point, cdp, diff_count, key,  # noqa: E402
+                       load_stepped, set_visibility, touch, wait)
 from webdriver import Driver, WebDriverError  # noqa: E402
 
-W, H = 180, 320
 SKIP = 77
 
 # The player's moves, in frames from the start (the headless script's times are frame / 60,
@@ -39,9 +40,6 @@ NEW_GAME = (0, 71)
 JOB_OK = (-36, -126)
 LOGO = (0, 120)
 
-
-class Failure(Exception):
-    pass
 
 
 def headless_frames(game, work):
@@ -104,17 +102,6 @@ def headless_fight_frames(game, work):
     return frames
 
 
-def diff_count(a, b):
-    return sum(1 for i in range(0, len(a), 4) if a[i:i + 3] != b[i:i + 3])
-
-
-def canvas_pixels(d):
-    """The canvas's own pixels (180 x 320 RGBA), as the page drew them."""
-    hexed = d.run("var c = document.getElementById('game');"
-                  "var px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-                  "var s = ''; for (var i = 0; i < px.length; i++) s += (px[i] < 16 ? '0' : '') + px[i].toString(16);"
-                  "return s;")
-    return bytes.fromhex(hexed)
 
 
 def screen_pixels(d, out_path):
@@ -155,48 +142,11 @@ def expect_same(what, got, want, out_dir, name):
         raise Failure(f"{what}: {n} of {W * H} pixels differ from the headless frame (web_{name}_got.png)")
 
 
-def wait(d, script, what, seconds=30):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        try:
-            if d.run(script):
-                return
-        except WebDriverError:
-            pass
-        time.sleep(0.05)
-    log = d.run("return window.bfLog || []")
-    raise Failure(f"timed out waiting for {what}; page log: {log[-10:]}")
 
 
-def load_stepped(d, url):
-    d.get(url + "?test")
-    wait(d, "return !!(window.Module && Module.bf && Module.bf.frameCount && Module.bf.frameCount() === 0)",
-         "the game to start")
 
 
-def touch(d, x, y, phase):
-    """One half of a touch at viewport point (x, y), so that frames can run between them; sent as
-    the browser's own touch input (which the page receives as pointer events)."""
-    kind = "touchStart" if phase == "down" else "touchEnd"
-    points = [{"x": x, "y": y, "id": 1}] if phase == "down" else []
-    d.s("POST", "/goog/cdp/execute", {"cmd": "Input.dispatchTouchEvent",
-                                      "params": {"type": kind, "touchPoints": points}})
 
-
-KEY_CODES = {"Escape": 27, "ArrowLeft": 37, "ArrowRight": 39, "Enter": 13, "Tab": 9}
-
-
-def key(d, code, phase):
-    """A key going down or up, as the browser's own keyboard input."""
-    d.s("POST", "/goog/cdp/execute", {"cmd": "Input.dispatchKeyEvent", "params": {
-        "type": "rawKeyDown" if phase == "down" else "keyUp", "key": code, "code": code,
-        "windowsVirtualKeyCode": KEY_CODES[code], "nativeVirtualKeyCode": KEY_CODES[code]}})
-
-
-def set_visibility(d, state):
-    """The page going to the background or back, through the page's own listener."""
-    d.run("Object.defineProperty(document, 'visibilityState', {value: arguments[0], configurable: true});"
-          "document.dispatchEvent(new Event('visibilitychange'));", state)
 
 
 def stepped(d, press):
@@ -370,8 +320,8 @@ def case_no_storage(args, url, frames, profile):
     d = Driver(args.chromedriver, args.chromium, 540, 960, profile, log_path=os.path.join(args.work, "cd4.log"))
     try:
         # As in a private window of a browser that refuses IndexedDB there.
-        d.s("POST", "/goog/cdp/execute", {"cmd": "Page.addScriptToEvaluateOnNewDocument", "params": {
-            "source": "Object.defineProperty(window, 'indexedDB', {get: function () { return undefined; }});"}})
+        cdp(d, "Page.addScriptToEvaluateOnNewDocument", {
+            "source": "Object.defineProperty(window, 'indexedDB', {get: function () { return undefined; }});"})
         load_stepped(d, url)
         notice = d.run("var n = document.getElementById('notice'); return n.hidden ? '' : n.textContent;")
         if "not keeping" not in notice:
@@ -458,9 +408,6 @@ def linked_site(site, root):
     return game
 
 
-def cdp(d, cmd, params=None):
-    return d.s("POST", "/goog/cdp/execute", {"cmd": cmd, "params": params or {}})
-
 
 def run_promise(d, script, *args):
     """The value of an async script body (it may await; its return value is the result)."""
@@ -485,12 +432,6 @@ def short_sounds(site):
     return sorted(n for n in os.listdir(folder) if n.endswith(".wav") and not n.startswith("bgm_"))
 
 
-def phone_point(d, engine_xy):
-    """Viewport point of a game point on a page of any size (the canvas's place and scale)."""
-    r = d.run("var r = document.getElementById('game').getBoundingClientRect(); return [r.left, r.top, r.width];")
-    scale = r[2] / W
-    return (r[0] + (engine_xy[0] + W / 2) * scale, r[1] + (H / 2 - engine_xy[1]) * scale)
-
 
 def case_offline(args, frames, profile):
     """One visit, then the server goes away: the reloaded page (a phone's) plays from the
@@ -514,7 +455,7 @@ def case_offline(args, frames, profile):
         # A new game, saved to the browser's storage.
         d.run("Module.bf.step(240)")
         for point in (NEW_GAME, JOB_OK):
-            stepped(d, lambda phase: touch(d, *phone_point(d, point), phase))
+            stepped(d, lambda phase: touch(d, *canvas_point(d, point), phase))
         expect_same("the phone's new game", canvas_pixels(d), frames["started"], args.out, "offline_started")
         wait(d, "return Module.bf.store.writes > 0 && !Module.bf.store.busy", "the storage write")
         want = len(short_sounds(args.site))
@@ -713,7 +654,7 @@ def main():
                 continue
             try:
                 run()
-            except (Failure, saves_browser_test.Failure, WebDriverError, subprocess.CalledProcessError) as e:
+            except (Failure, WebDriverError, subprocess.CalledProcessError) as e:
                 failed += 1
                 print(f"FAIL {name}: {e}")
     finally:

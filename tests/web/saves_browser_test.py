@@ -19,19 +19,18 @@ import time
 import zipfile
 
 import pngread
+from pagetools import (H, W, Failure, canvas_pixels, canvas_point, cdp, diff_count, key, load_stepped,
+                       set_visibility, touch, wait)
 from webdriver import Driver, WebDriverError
-
-W, H = 180, 320
 NEW_GAME = (0, 71)
 JOB_OK = (-36, -126)
 KILLS = 20
+# The page's saves panel is up (engine/web/web_saves.js) once the game has started.
+SAVES_READY = "Module.bf.saves"
 SEED = 1919
 # Each file written back holds the storage's transaction open this long (?slowstorage).
 SLOW_MS = 60
 
-
-class Failure(Exception):
-    pass
 
 
 def desktop(game, *args):
@@ -60,35 +59,8 @@ def desktop_title(game, data, work, name):
         return pngread.decode(f.read())[2]
 
 
-def wait(d, script, what, seconds=30):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        try:
-            if d.run(script):
-                return
-        except WebDriverError:
-            pass
-        time.sleep(0.05)
-    raise Failure(f"timed out waiting for {what}; page log: {d.run('return (window.bfLog || []).slice(-8)')}")
 
 
-def load_stepped(d, url, extra=""):
-    d.get(url + "?test" + extra)
-    wait(d, "return !!(window.Module && Module.bf && Module.bf.saves && Module.bf.frameCount &&"
-            " Module.bf.frameCount() === 0)", "the game to start")
-
-
-def touch(d, x, y, phase):
-    kind = "touchStart" if phase == "down" else "touchEnd"
-    points = [{"x": x, "y": y, "id": 1}] if phase == "down" else []
-    d.s("POST", "/goog/cdp/execute", {"cmd": "Input.dispatchTouchEvent", "params": {"type": kind, "touchPoints": points}})
-
-
-def canvas_point(d, xy):
-    """The viewport point of canvas point xy (origin at the centre, y up), wherever the canvas is."""
-    r = d.run("var r = document.getElementById('game').getBoundingClientRect(); return [r.left, r.top, r.width];")
-    scale = r[2] / W
-    return r[0] + (xy[0] + W / 2) * scale, r[1] + (H / 2 - xy[1]) * scale
 
 
 def tap(d, xy, frames=59):
@@ -99,28 +71,8 @@ def tap(d, xy, frames=59):
     d.run(f"Module.bf.step({frames})")
 
 
-def key(d, code, phase):
-    codes = {"ArrowRight": 39}
-    d.s("POST", "/goog/cdp/execute", {"cmd": "Input.dispatchKeyEvent", "params": {
-        "type": "rawKeyDown" if phase == "down" else "keyUp", "key": code, "code": code,
-        "windowsVirtualKeyCode": codes[code], "nativeVirtualKeyCode": codes[code]}})
 
 
-def set_visibility(d, state):
-    d.run("Object.defineProperty(document, 'visibilityState', {value: arguments[0], configurable: true});"
-          "document.dispatchEvent(new Event('visibilitychange'));", state)
-
-
-def canvas_pixels(d):
-    hexed = d.run("var c = document.getElementById('game');"
-                  "var px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-                  "var s = ''; for (var i = 0; i < px.length; i++) s += (px[i] < 16 ? '0' : '') + px[i].toString(16);"
-                  "return s;")
-    return bytes.fromhex(hexed)
-
-
-def diff_count(a, b):
-    return sum(1 for i in range(0, len(a), 4) if a[i:i + 3] != b[i:i + 3])
 
 
 def state(d):
@@ -164,7 +116,7 @@ def case_travel(args, url, profile):
     game, work = args.game, args.work
     d = Driver(args.chromedriver, args.chromium, 540, 960, profile, log_path=os.path.join(work, "cd-saves1.log"))
     try:
-        load_stepped(d, url)
+        load_stepped(d, url, ready=SAVES_READY)
         d.run("Module.bf.step(240)")
         # A new game in the page (its first: slot 0), saved and written back.
         writes = d.run("return Module.bf.store.writes")
@@ -289,7 +241,7 @@ def crash(d):
     spare = d.s("POST", "/window/new", {"type": "tab"})["handle"]
     d.s("POST", "/window", {"handle": game_tab})
     try:
-        d.s("POST", "/goog/cdp/execute", {"cmd": "Page.crash", "params": {}})
+        cdp(d, "Page.crash")
     except WebDriverError as e:
         if "crashed" not in str(e):
             raise
@@ -318,7 +270,7 @@ def case_kills(args, url, profile):
                log_path=os.path.join(work, "cd-saves2.log"))
     slow = f"&slowstorage={SLOW_MS}"
     try:
-        load_stepped(d, url, slow)
+        load_stepped(d, url, slow, SAVES_READY)
         # On a phone the panel's button sits beside the game screen, never over it.
         b = d.run("var b = document.getElementById('saves-button').getBoundingClientRect();"
                   "var c = document.getElementById('game').getBoundingClientRect();"
@@ -377,7 +329,7 @@ def case_kills(args, url, profile):
                 print(kill, mode, busy, d.run("return [Module.bf.store.writes, Module.bf.scene()]"), state(d)["slots"],
                       [x for x in d.run("return bfLog") if "continue" in x or "floor" in x][-3:])
             crash(d)
-            load_stepped(d, url, slow)
+            load_stepped(d, url, slow, SAVES_READY)
             now = state(d)
             if now["damaged"]:
                 raise Failure(f"kill {kill}: damaged save files after the reload: {now['damaged']}")
