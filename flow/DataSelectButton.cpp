@@ -1,5 +1,8 @@
 #include "flow/DataSelectButton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/JobParamMaster.h"
 #include "data/ShieldParamMaster.h"
 #include "data/SoundId.h"
@@ -23,6 +26,8 @@ const bf::Color kAdText = bf::Color::Rgb255(140, 224, 255);
 // it and a dagger held ahead stay on the face, the line right of the longest weapon.
 constexpr bf::Vec2 kDollPos{-64, -1};
 constexpr float kTextX = -42.0f;
+// The line's glyphs end this far inside the button's edge.
+constexpr float kLineMargin = 3.0f;
 // The doll's box on the face (the face sits 1 above the button's centre and sinks 1 when
 // pressed): the button's inside less its 1-unit outline, up to 2 units before the line.
 constexpr bf::Vec2 kDollBoxSize{40, 18};
@@ -34,6 +39,7 @@ constexpr float kUnlockedTextX = -22.0f;
 
 DataSelectButton::DataSelectButton(bf::Node* root, const bf::Node* glyph, MenuParts& parts) : ROOT(root) {
   BF_DATA = std::make_unique<BitmapFont>(root->Find("Label/FACE/BF_DATA"), glyph, BitmapFont::FONT_8X9);
+  BF_DATA->WIDE_KANA = parts.WideKana();
   HERO_DOLL = std::make_unique<HeroDoll>(root->Find("Label/FACE/DOLL_BOX/HeroDoll"));
   parts.WireButton(root, MenuParts::Look::STONE, [this] { BtnAction(); });
 }
@@ -73,6 +79,8 @@ void DataSelectButton::InitDataSelectButton(int32_t index, bool newFlg, bool adF
     if (line) line->position.x = kNewTextX;
     BF_DATA->SetColor(adFlg ? kAdText : kNewText);
     BF_DATA->InitString(text, BitmapFont::LEFT);
+    // The offer has no leading blanks: it is centred on the button by its width.
+    if (adFlg && line) line->position.x = -std::round(BF_DATA->Width() * 0.5f);
     HERO_DOLL->GetNode()->SetActive(false);
   } else {
     const RecordSaveData& record = g.GetRecordSD();
@@ -83,6 +91,13 @@ void DataSelectButton::InitDataSelectButton(int32_t index, bool newFlg, bool adF
     if (line) line->position.x = kTextX;
     BF_DATA->SetColor(kSavedText);
     BF_DATA->InitString(text, BitmapFont::LEFT);
+    // A long job name with the mix mark (and a high level) has no room for the wide kana:
+    // that one line keeps the narrow ones rather than running off the button.
+    if (BF_DATA->WIDE_KANA && kTextX + LineEnd() > SIZE.x * 0.5f - kLineMargin) {
+      BF_DATA->WIDE_KANA = false;
+      BF_DATA->InitString(text, BitmapFont::LEFT);
+      BF_DATA->WIDE_KANA = true;
+    }
     HERO_DOLL->GetNode()->SetActive(true);
     HERO_DOLL->InitHeroDoll(job, WeaponParamMaster::GetParam(record.GetWeapon(index)),
                             ShieldParamMaster::GetParam(record.GetShield(index)));
@@ -90,6 +105,13 @@ void DataSelectButton::InitDataSelectButton(int32_t index, bool newFlg, bool adF
     HERO_DOLL->SetHeroDollState(HeroDoll::STATE::STAND);
   }
   if (ROOT) ROOT->SetActive(true);
+}
+
+float DataSelectButton::LineEnd() const {
+  float end = 0.0f;
+  for (const bf::Node* g : BF_DATA->mImageList)
+    if (g->active && g->image) end = std::max(end, g->position.x + g->image->size.x * 0.5f);
+  return end;
 }
 
 void DataSelectButton::BtnAction() {

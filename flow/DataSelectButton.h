@@ -42,6 +42,8 @@ class DataSelectButton {
 
  private:
   void AdCallback(bool showComplete);
+  // Where the line's last glyph ends, from the line's start.
+  float LineEnd() const;
   // Lives as long as the button: a rewarded video that ends after the scene is gone finds it
   // expired and grants nothing here.
   std::shared_ptr<bool> mAlive = std::make_shared<bool>(true);

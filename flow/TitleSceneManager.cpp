@@ -134,10 +134,10 @@ void TitleSceneManager::SelectData(int32_t index) {
     b.ROOT->position = {0, y};
     b.HERO_DOLL->SetHeroDollState(HeroDoll::STATE::STAND);
     if (!b.mNewFlg && b.mIndex == mSelectDataIndex) {
+      if (BF_PLAY_FLOOR)
+        BF_PLAY_FLOOR->InitString(MyStringUtil::CreateFloorStr(record.GetFloorNow(b.mIndex)), BitmapFont::LEFT);
       if (BF_PLAY_TIME)
-        BF_PLAY_TIME->InitString(MyStringUtil::CreateFloorStr(record.GetFloorNow(b.mIndex)) + "  " +
-                                     MyStringUtil::CreateTimeStr(record.GetPlayTime(b.mIndex), true),
-                                 BitmapFont::LEFT);
+        BF_PLAY_TIME->InitString(MyStringUtil::CreateTimeStr(record.GetPlayTime(b.mIndex), true), BitmapFont::LEFT);
       if (CONTINUE_BOARD) {
         CONTINUE_BOARD->SetActive(true);
         CONTINUE_BOARD->position = {0, y};
@@ -275,8 +275,6 @@ TitleScene::TitleScene() : bf::Scene(NAME) {
   mGlyph->AddImage();
   const bf::Node* glyph = mGlyph.get();
   mParts.SetGlyph(glyph);
-  // The title's buttons and slot lines are sized for the narrow half-width kana.
-  mParts.SetWideKana(false);
   TitleSceneManager& m = mManager;
   m.PARTS = &mParts;
   m.IMG_GLYPH = glyph;
@@ -337,11 +335,15 @@ TitleScene::TitleScene() : bf::Scene(NAME) {
   MenuParts::Frame(board, "IMG_SELECT", UiKit::FRAME_SELECT, {0, 0},
                    {DataSelectButton::SIZE.x + 2, TitleSceneManager::BUTTON_DIFF_Y + 1}, false)
       ->SetActive(true);
-  m.BF_PLAY_TIME = mParts.Label(board, "BF_PLAY_TIME", {-78, kBoardCentreY}, "", BitmapFont::FONT_8X9,
+  // The floor over the play time at the left, so that the two buttons have the room their
+  // Japanese labels (six wide kana each) need.
+  m.BF_PLAY_FLOOR = mParts.Label(board, "BF_PLAY_FLOOR", {-78, kBoardCentreY + 5}, "", BitmapFont::FONT_8X9,
+                                 BitmapFont::LEFT, kPaleText);
+  m.BF_PLAY_TIME = mParts.Label(board, "BF_PLAY_TIME", {-78, kBoardCentreY - 5}, "", BitmapFont::FONT_8X9,
                                 BitmapFont::LEFT, kPaleText);
-  BTN_NEWGAME = mParts.TextButton(board, "BTN_NEWGAME", {16, kBoardCentreY}, {42, 22}, "", MenuParts::Look::STONE,
+  BTN_NEWGAME = mParts.TextButton(board, "BTN_NEWGAME", {-2, kBoardCentreY}, {56, 22}, "", MenuParts::Look::STONE,
                                   [this] { mManager.BtnNewGame(); }, &m.BF_NEWGAME_LABEL);
-  BTN_CONTINUE = mParts.TextButton(board, "BTN_CONTINUE", {62, kBoardCentreY}, {46, 22}, "",
+  BTN_CONTINUE = mParts.TextButton(board, "BTN_CONTINUE", {56, kBoardCentreY}, {56, 22}, "",
                                    MenuParts::Look::GOLD, [this] { mManager.BtnContinue(); }, &m.BF_CONTINUE_LABEL);
   board->SetActive(false);
   m.CONTINUE_BOARD = board;
@@ -350,15 +352,15 @@ TitleScene::TitleScene() : bf::Scene(NAME) {
   bf::Node* footer = root.CreateChild("FOOTER");
   MenuParts::Frame(footer, "IMG_FOOTER", UiKit::FRAME_HUD, kFooterCentre, kFooterSize, true);
   const float r0 = kFooterRowY[0], r1 = kFooterRowY[1];
-  BTN_LANGUAGE = mParts.TextButton(footer, "BTN_LANGUAGE", {-57, r0}, {56, 20}, "", MenuParts::Look::STONE,
+  BTN_LANGUAGE = mParts.TextButton(footer, "BTN_LANGUAGE", {-56, r0}, {58, 20}, "", MenuParts::Look::STONE,
                                    [this] { mManager.BtnLanguage(); }, &m.BF_LANGUAGE_LABEL);
-  BTN_HELP = mParts.TextButton(footer, "BTN_HELP", {0, r0}, {54, 20}, "", MenuParts::Look::STONE,
+  BTN_HELP = mParts.TextButton(footer, "BTN_HELP", {0, r0}, {50, 20}, "", MenuParts::Look::STONE,
                                [this] { mManager.BtnHelp(); }, &m.BF_HELP_LABEL);
-  BTN_CREDIT = mParts.TextButton(footer, "BTN_CREDIT", {57, r0}, {56, 20}, "", MenuParts::Look::STONE,
+  BTN_CREDIT = mParts.TextButton(footer, "BTN_CREDIT", {56, r0}, {58, 20}, "", MenuParts::Look::STONE,
                                  [this] { mManager.BtnCredit(); }, &m.BF_CREDIT_LABEL);
-  BTN_REVIEW = mParts.TextButton(footer, "BTN_REVIEW", {-43, r1}, {84, 20}, "", MenuParts::Look::STONE,
+  BTN_REVIEW = mParts.TextButton(footer, "BTN_REVIEW", {-45, r1}, {80, 20}, "", MenuParts::Look::STONE,
                                  [this] { mManager.BtnReview(); }, &m.BF_REVIEW_LABEL);
-  BTN_PRIVACYPOLICY = mParts.TextButton(footer, "BTN_PRIVACYPOLICY", {43, r1}, {84, 20}, "",
+  BTN_PRIVACYPOLICY = mParts.TextButton(footer, "BTN_PRIVACYPOLICY", {41, r1}, {88, 20}, "",
                                         MenuParts::Look::STONE, [this] { mManager.BtnPrivacyPolicy(); },
                                         &m.BF_PRIVACYPOLICY_LABEL);
   // Without a store page there is nothing to review: the privacy button takes the row alone.

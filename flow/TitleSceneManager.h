@@ -37,6 +37,7 @@ class TitleSceneManager : public BaseSceneManager, public JobSelectHost {
   CreditBoard* CREDIT_BOARD = nullptr;
   bf::Node* IMG_TITLE_LOGO_ENG = nullptr;
   bf::Node* IMG_TITLE_LOGO_JPN = nullptr;
+  BitmapFont* BF_PLAY_FLOOR = nullptr;
   BitmapFont* BF_PLAY_TIME = nullptr;
   JobSelectBoard* JOB_SELECT_BOARD = nullptr;
   BitmapFont* BF_NEWGAME_LABEL = nullptr;

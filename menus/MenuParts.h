@@ -23,6 +23,7 @@ class MenuParts {
   // Whether the labels made from now on draw half-width kana with full-width glyphs (they do
   // unless a screen whose boxes are sized for the narrow ones says otherwise).
   void SetWideKana(bool on) { mWideKana = on; }
+  bool WideKana() const { return mWideKana; }
 
   // A sliced frame of the kit (`cell` of the frame sheet) `size` units big centred at `pos`.
   // A frame that blocks touches takes every touch that lands on it and no button lies over, so

@@ -20,6 +20,7 @@
 #include "services/OfflineAdProvider.h"
 #include "services/VideoAdManager.h"
 #include "tests/FrameChecks.h"
+#include "tests/GlyphReader.h"
 #include "tests/SavedFiles.h"
 
 using menutest::MenuScene;
@@ -240,13 +241,15 @@ TEST_F(Title, TappingASlotShowsItsFloorAndTimeAndTappingAgainHidesThem) {
   EXPECT_EQ(Played(SoundId::SE_OK), 1);
   EXPECT_EQ(M().mSelectDataIndex, 0);
   ASSERT_TRUE(Shows(M().CONTINUE_BOARD));
-  EXPECT_EQ(Shown(M().BF_PLAY_TIME), "1F  00:59");
+  EXPECT_EQ(Shown(M().BF_PLAY_FLOOR), "1F");
+  EXPECT_EQ(Shown(M().BF_PLAY_TIME), "00:59");
   EXPECT_EQ(Slot(0).HERO_DOLL->GetHeroDollState(), HeroDoll::STATE::WALK);
   // The board opens under the slot and pushes the others down.
   EXPECT_EQ(M().CONTINUE_BOARD->position.y, Slot(0).ROOT->position.y);
   EXPECT_EQ(Slot(3).ROOT->position.y, y3 - TitleSceneManager::CONTINUE_BOARD_HEIGHT);
   Tap(Slot(3).ROOT);
-  EXPECT_EQ(Shown(M().BF_PLAY_TIME), "B12F  1:02:03");
+  EXPECT_EQ(Shown(M().BF_PLAY_FLOOR), "B12F");
+  EXPECT_EQ(Shown(M().BF_PLAY_TIME), "1:02:03");
   EXPECT_EQ(Slot(0).HERO_DOLL->GetHeroDollState(), HeroDoll::STATE::STAND);
   Tap(Slot(3).ROOT);
   EXPECT_EQ(M().mSelectDataIndex, -1);
@@ -487,12 +490,25 @@ TEST_F(Title, TheLogoSwitchesTheBannerAdsOnlyOnNewerPhones) {
 
 // ---- Texts in their boxes, pictures ----------------------------------------------------------
 
+// How many of a line's glyphs are wide kana, and how many half-width kana a text holds.
+int WideGlyphs(const BitmapFont& font) {
+  int n = 0;
+  for (const bf::Node* g : font.mImageList) n += IsWideKanaPicture(g->image->picture) ? 1 : 0;
+  return n;
+}
+int KanaIn(const std::string& text) {
+  int n = 0;
+  for (char32_t c : bf::DecodeUtf8(text)) n += WideKana::FullForm(c, WideKana::PLAIN) != 0 ? 1 : 0;
+  return n;
+}
+
 void ExpectInside(const BitmapFont* font, const bf::Node* box, float margin, const std::string& what) {
   const bf::Vec2 c = box->WorldPosition();
   const bf::Vec2 s = box->image->size;
   for (const bf::Node* g : font->mImageList) {
+    // A wide kana's glyph is wider than the letters' box: each glyph by its own size.
     const bf::Vec2 p = g->WorldPosition();
-    const float hw = font->mFontWidth * 0.5f, hh = font->mFontHeight * 0.5f;
+    const float hw = g->image->size.x * 0.5f, hh = g->image->size.y * 0.5f;
     EXPECT_GE(p.x - hw, c.x - s.x * 0.5f + margin) << what;
     EXPECT_LE(p.x + hw, c.x + s.x * 0.5f - margin) << what;
     EXPECT_GE(p.y - hh, c.y - s.y * 0.5f) << what;
@@ -506,14 +522,20 @@ TEST_F(Title, EveryTextFitsItsBoxInBothLanguages) {
     FreshInstall();
     ResetAds();
     System().mLanguage = eng ? 1 : 2;
-    for (int32_t job = 1; job <= 20; ++job) Save(job - 1, job, 9999, 99999, 359999, 1);
+    for (int32_t job = 1; job <= 20; ++job) Save(job - 1, job, 9999, 99999, 3599999, 1);  // 999:59:59
     Open();
     for (int32_t i = 0; i < 20; ++i) {
       Tap(Slot(i).ROOT);
       ExpectInside(Slot(i).BF_DATA.get(), Slot(i).ROOT, 3, "slot " + std::to_string(i));
-      ExpectInside(M().BF_PLAY_TIME, M().CONTINUE_BOARD->Find("IMG_BOARD"), 3, "play time");
-      const float timeEnd = M().BF_PLAY_TIME->mImageList.back()->WorldPosition().x + 4;
-      EXPECT_LT(timeEnd, Scene().BTN_NEWGAME->WorldPosition().x - Scene().BTN_NEWGAME->image->size.x * 0.5f);
+      for (const BitmapFont* line : {M().BF_PLAY_FLOOR, M().BF_PLAY_TIME}) {
+        ExpectInside(line, M().CONTINUE_BOARD->Find("IMG_BOARD"), 3, "floor and play time");
+        const float end = line->mImageList.back()->WorldPosition().x + 4;
+        EXPECT_LT(end, Scene().BTN_NEWGAME->WorldPosition().x - Scene().BTN_NEWGAME->image->size.x * 0.5f);
+      }
+      // The floor stands over the time, clear of it.
+      EXPECT_GE(M().BF_PLAY_FLOOR->mImageList.front()->WorldPosition().y -
+                    M().BF_PLAY_TIME->mImageList.front()->WorldPosition().y,
+                M().BF_PLAY_TIME->mFontHeight);
     }
     const TitleScene& s = Scene();
     const TitleSceneManager& m = M();
@@ -563,13 +585,21 @@ TEST_F(Title, PicturesOfTheTitleKeepTheDollsOnTheirButtons) {
       const std::string line = (i == 3 ? "> " : "  ") + lines[i].second +
                                JobParamMaster::GetParam(lines[i].first).GetName(eng) + (i == 1 ? mix : "");
       EXPECT_EQ(GlyphsOf(b.BF_DATA.get()), Glyphs(line)) << line;
+      // In Japanese these lines have room for the wide kana: every kana is drawn with one.
+      EXPECT_EQ(WideGlyphs(*b.BF_DATA), eng ? 0 : KanaIn(line)) << line;
       const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *b.HERO_DOLL->GetNode());
       EXPECT_GT(ink.size(), 80u) << "slot " << i << " shows no doll";
       EXPECT_EQ(framecheck::Outside(ink, framecheck::BoxOf(engine, *b.ROOT, 1)), 0)
           << "the doll of slot " << i << " paints past its button";
     }
+    // The buttons' labels too, and the unlock offer's line.
+    for (const BitmapFont* label : {M().BF_NEWGAME_LABEL, M().BF_CONTINUE_LABEL, M().BF_LANGUAGE_LABEL,
+                                    M().BF_HELP_LABEL, M().BF_CREDIT_LABEL, M().BF_PRIVACYPOLICY_LABEL})
+      EXPECT_EQ(WideGlyphs(*label) > 0, !eng);
+    if (!eng) EXPECT_EQ(WideGlyphs(*Slot(4).BF_DATA), KanaIn("せ ｺｳｺｸ ｦ ﾐﾃ ﾃﾞｰﾀ ｦ ﾌﾔｽ"));
     // The selected slot's floor and time on the board under it.
-    EXPECT_EQ(Shown(M().BF_PLAY_TIME), "B64F  11:10:10");
+    EXPECT_EQ(Shown(M().BF_PLAY_FLOOR), "B64F");
+    EXPECT_EQ(Shown(M().BF_PLAY_TIME), "11:10:10");
   }
 }
 
