@@ -17,9 +17,30 @@ const bf::Color kCoinColor = bf::Color::Rgb255(247, 216, 74);
 constexpr float kDmgX = -82.0f;
 constexpr float kExpX = -27.0f;
 constexpr float kCoinX = 32.0f;
-constexpr float kCaptionGap = 4.0f;  // caption to rate
-constexpr float kUnitGap = 1.0f;     // rate to its mark
-constexpr float kGroupGap = 5.0f;
+constexpr float kCaptionGap = 3.0f;  // caption to rate
+constexpr float kUnitGap = 0.0f;     // rate to its mark (the rate's last glyph ends in a blank column)
+constexpr float kGroupGap = 3.0f;
+// The row ends inside the board's frame.
+constexpr float kRowEnd = 84.0f;
+
+// A rate as shown: in full, or, from `shortFrom` on, in thousands, millions or billions
+// ("12K", "3M").
+ShortText RateText(int32_t v, int32_t shortFrom) {
+  ShortText t;
+  if (v < shortFrom || v < 1000) return t.AppendInt(v);
+  if (v < 1000000) return t.AppendInt(v / 1000).Append('K');
+  if (v < 1000000000) return t.AppendInt(v / 1000000).Append('M');
+  return t.AppendInt(v / 1000000000).Append('G');
+}
+
+// The forms the row tries in turn until it fits: the figures in full, then ever more of them
+// shortened, and last the narrow kana for the Japanese mark.
+struct RowForm {
+  int32_t shortFrom;
+  bool wideKana;
+};
+constexpr RowForm kRowForms[] = {
+    {2147483647, true}, {100000, true}, {10000, true}, {1000, true}, {1000, false}};
 
 const char* UnitText(bool english) { return english ? "/m" : "/ﾌﾝ"; }
 
@@ -49,7 +70,12 @@ TopAnalyzeBoard::TopAnalyzeBoard(bf::Node* parent, const bf::Node* glyph)
   BF_DMG_UNIT = Text(ROOT, "BF_DMG_UNIT", 0, glyph, unit, kCaptionColor);
   BF_EXP_UNIT = Text(ROOT, "BF_EXP_UNIT", 0, glyph, unit, kCaptionColor);
   BF_COIN_UNIT = Text(ROOT, "BF_COIN_UNIT", 0, glyph, unit, kCaptionColor);
-  for (BitmapFont* f : {BF_DMG_UNIT.get(), BF_EXP_UNIT.get(), BF_COIN_UNIT.get()}) f->ReserveGlyphs(3);
+  // The Japanese mark is written in half-width kana and drawn with the wide ones.
+  for (BitmapFont* f : {BF_DMG_UNIT.get(), BF_EXP_UNIT.get(), BF_COIN_UNIT.get()}) {
+    f->WIDE_KANA = true;
+    f->InitString(unit, BitmapFont::LEFT);
+    f->ReserveGlyphs(3);
+  }
   // The rates change every second: each line keeps glyphs for a 32-bit number (and the mark).
   BF_DMG_PER_MIN->ReserveGlyphs(11);
   BF_EXP_PER_MIN->ReserveGlyphs(11);
@@ -57,9 +83,9 @@ TopAnalyzeBoard::TopAnalyzeBoard(bf::Node* parent, const bf::Node* glyph)
   Layout();
 }
 
-void TopAnalyzeBoard::Layout() {
-  // A line's width in units: one glyph step a character.
-  auto width = [](const BitmapFont& f) { return f.mIntervalX * static_cast<float>(f.mImageList.size()); };
+float TopAnalyzeBoard::Layout() {
+  // A line's width in units: its characters' steps (a wide kana takes more than a letter).
+  auto width = [](const BitmapFont& f) { return f.Width(); };
   auto place = [](BitmapFont& f, float x) {
     if (f.mTextObject) f.mTextObject->position.x = x;
   };
@@ -79,6 +105,7 @@ void TopAnalyzeBoard::Layout() {
   place(*BF_COIN_PER_MIN, x);
   x += width(*BF_COIN_PER_MIN) + kUnitGap;
   place(*BF_COIN_UNIT, x);
+  return x + width(*BF_COIN_UNIT);
 }
 
 TopAnalyzeBoard::~TopAnalyzeBoard() = default;
@@ -86,23 +113,35 @@ TopAnalyzeBoard::~TopAnalyzeBoard() = default;
 void TopAnalyzeBoard::UpdateTopAnalyzeBoardBySec() {
   AnalyzeData& data = ANALYZE_DATA ? *ANALYZE_DATA : Global::Instance().GetShareData().mAnalyzeData;
   data.DoAnalyzeDatas();
-  // A text is only rebuilt when its rate changed.
-  if (data.GetDmgAverage() != mCacheDmg) {
+  const bool english = Global::Instance().IsEnglish();
+  for (const RowForm& form : kRowForms) {
+    ShowRates(data, form.shortFrom, english, form.wideKana);
+    if (Layout() <= kRowEnd) break;
+  }
+}
+
+void TopAnalyzeBoard::ShowRates(const AnalyzeData& data, int32_t shortFrom, bool english, bool wideKana) {
+  // A text is only rebuilt when what it shows changed.
+  if (english != mUnitEnglish || wideKana != mUnitWide) {
+    mUnitEnglish = english;
+    mUnitWide = wideKana;
+    for (BitmapFont* f : {BF_DMG_UNIT.get(), BF_EXP_UNIT.get(), BF_COIN_UNIT.get()}) {
+      f->WIDE_KANA = wideKana;
+      f->InitString(UnitText(english), BitmapFont::LEFT);
+    }
+  }
+  const bool formChanged = shortFrom != mShortFrom;
+  mShortFrom = shortFrom;
+  if (formChanged || data.GetDmgAverage() != mCacheDmg) {
     mCacheDmg = data.GetDmgAverage();
-    BF_DMG_PER_MIN->UpdateString(ShortText().AppendInt(mCacheDmg).View());
+    BF_DMG_PER_MIN->UpdateString(RateText(mCacheDmg, shortFrom).View());
   }
-  if (data.GetExpAverage() != mCacheExp) {
+  if (formChanged || data.GetExpAverage() != mCacheExp) {
     mCacheExp = data.GetExpAverage();
-    BF_EXP_PER_MIN->UpdateString(ShortText().AppendInt(mCacheExp).View());
+    BF_EXP_PER_MIN->UpdateString(RateText(mCacheExp, shortFrom).View());
   }
-  if (Global::Instance().IsEnglish() != mUnitEnglish) {
-    mUnitEnglish = !mUnitEnglish;
-    for (BitmapFont* f : {BF_DMG_UNIT.get(), BF_EXP_UNIT.get(), BF_COIN_UNIT.get()})
-      f->UpdateString(std::string_view(UnitText(mUnitEnglish)));
-  }
-  if (data.GetCoinAverage() != mCacheCoin) {
+  if (formChanged || data.GetCoinAverage() != mCacheCoin) {
     mCacheCoin = data.GetCoinAverage();
-    BF_COIN_PER_MIN->UpdateString(ShortText("a").AppendInt(mCacheCoin).View());
+    BF_COIN_PER_MIN->UpdateString(ShortText("a").Append(RateText(mCacheCoin, shortFrom).View()).View());
   }
-  Layout();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The battle-rate board at the top: damage, experience and coins per minute, refreshed once
 // per second. Each rate carries the per-minute mark ("/m", in Japanese "/ﾌﾝ"), so that the
-// coin rate is not read as coins carried.
+// coin rate is not read as coins carried. When the row has no room for the full figures, the
+// large ones are shown in thousands, millions or billions ("12K"), as few as will make it fit.
 #include <cstdint>
 #include <memory>
 
@@ -31,7 +32,13 @@ class TopAnalyzeBoard {
  private:
   // Lines the three groups (caption, rate, mark) up from the left: each at its column, pushed
   // right only when the group before it has grown into it.
-  void Layout();
+  // Returns where the row ends.
+  float Layout();
+  // Shows the three rates, those from `shortFrom` on shortened, and the marks in the language
+  // and the kana width given.
+  void ShowRates(const AnalyzeData& data, int32_t shortFrom, bool english, bool wideKana);
   std::unique_ptr<BitmapFont> mCaptionDmg, mCaptionExp;
+  int32_t mShortFrom = 2147483647;
+  bool mUnitWide = true;
   bool mUnitEnglish = true;  // the language the marks are written in
 };

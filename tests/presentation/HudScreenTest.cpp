@@ -38,6 +38,7 @@
 #include "services/AudioManager.h"
 #include "presentation/AsciiMaster.h"
 #include "tests/FrameChecks.h"
+#include "tests/GlyphReader.h"
 #include "tests/GameSandboxTest.h"
 
 namespace {
@@ -179,12 +180,15 @@ TEST_P(HudScreen, BoardsOfTheMainScene) {
                                                &rates.BF_EXP_UNIT, &rates.BF_COIN_PER_MIN, &rates.BF_COIN_UNIT}) {
     ASSERT_TRUE(*f);
     if (f == &rates.BF_DMG_UNIT || f == &rates.BF_EXP_UNIT || f == &rates.BF_COIN_UNIT) {
-      EXPECT_EQ(GlyphsOf(**f), Glyphs(unit));
+      EXPECT_EQ(GlyphNumbersOf(**f), Glyphs(unit));
     }
     for (const Node* g : (*f)->mImageList) line.push_back(g);
   }
   for (size_t k = 1; k < line.size(); ++k)
     EXPECT_GE(line[k]->WorldPosition().x - line[k - 1]->WorldPosition().x, rates.BF_DMG_PER_MIN->mIntervalX) << k;
+  // The Japanese mark's kana are the wide ones.
+  for (const Node* g : rates.BF_COIN_UNIT->mImageList)
+    if (g->image->picture.index != AsciiMaster::GetCodeIndex(U'/')) EXPECT_EQ(IsWideKanaPicture(g->image->picture), !eng);
 
   // The five status rows, STR to LUK, keep two clear pixel rows between them; the carried coins
   // sit in line with one of them.
@@ -232,6 +236,70 @@ TEST_P(HudScreen, BoardsOfTheMainScene) {
     stack.pop_back();
     EXPECT_FALSE(n->touch && n->touch->raycast) << n->name << " takes touches";
     for (const auto& c : n->Children()) stack.push_back(c.get());
+  }
+}
+
+// The rate row from the first floors to the deepest: the figures in full while they fit, the
+// large ones shortened when they would not, and the row, as drawn, inside the top board with
+// its three groups apart.
+TEST_P(HudScreen, TheRateRowStaysInsideTheTopBoardAtEveryRate) {
+  const bool eng = GetParam();
+  Global::Instance().SetEnglishFlg(eng);
+  Global::Instance().LoadPlayerSD(0);
+  Global::Instance().SetEnglishFlg(eng);
+  ASSERT_NE(bf::Resources::GetSheet(UiKit::FRAME_PATH), nullptr) << "the interface sheets are not baked";
+  Node* top = engine.CurrentScene()->Root().CreateChild("TOP_GROUP");
+  TopInfo info(top, &glyph);
+  const TopAnalyzeBoard& rates = *info.TOP_ANALYZE_BOARD;
+  struct Shown {
+    const char *dmg, *exp, *coin;
+    bool wideMark;  // the Japanese mark in wide kana
+  };
+  struct Case {
+    int32_t dmg, exp, coin;  // added in one second; the board shows twice as much a minute
+    Shown english, japanese;
+  };
+  const Case cases[] = {
+      {2741, 418, 63, {"5482", "836", "a126", true}, {"5482", "836", "a126", true}},
+      // The wider Japanese marks leave less room: the figures are shortened sooner, as few as
+      // will make the row fit.
+      {40000, 3000, 200, {"80000", "6000", "a400", true}, {"80K", "6000", "a400", true}},
+      {600000, 50000, 5000, {"1M", "100K", "a10000", true}, {"1M", "100K", "a10K", true}},
+      // The saturated counters: in Japanese only the narrow marks make room.
+      {1000000000, 1000000000, 1000000000, {"999M", "999M", "a999M", true}, {"999M", "999M", "a999M", false}},
+      // Back to small figures: in full again, the marks wide again.
+      {10, 10, 10, {"20", "20", "a20", true}, {"20", "20", "a20", true}},
+  };
+  const Node* strip = info.ROOT->Find("IMG_TOP_STRIP");
+  ASSERT_NE(strip, nullptr);
+  const framecheck::PixelBox board = framecheck::BoxOf(engine, *strip);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dmg);
+    AnalyzeData data;
+    info.TOP_ANALYZE_BOARD->ANALYZE_DATA = &data;
+    data.AddDmgValue(c.dmg);
+    data.AddExpValue(c.exp);
+    data.AddCoinValue(c.coin);
+    info.TOP_ANALYZE_BOARD->UpdateTopAnalyzeBoardBySec();
+    const Shown& shown = eng ? c.english : c.japanese;
+    EXPECT_EQ(GlyphNumbersOf(*rates.BF_DMG_PER_MIN), Glyphs(shown.dmg));
+    EXPECT_EQ(GlyphNumbersOf(*rates.BF_EXP_PER_MIN), Glyphs(shown.exp));
+    EXPECT_EQ(GlyphNumbersOf(*rates.BF_COIN_PER_MIN), Glyphs(shown.coin));
+    EXPECT_EQ(GlyphNumbersOf(*rates.BF_COIN_UNIT), Glyphs(eng ? "/m" : "/ﾌﾝ"));
+    if (!eng) EXPECT_EQ(IsWideKanaPicture(rates.BF_COIN_UNIT->mImageList.back()->image->picture), shown.wideMark);
+    // Left to right: each group's ink ends before the next one's begins, the last two pixels
+    // clear of the board's right edge.
+    int lastEnd = -1;
+    for (const BitmapFont* f : {rates.BF_DMG_PER_MIN.get(), rates.BF_DMG_UNIT.get(), rates.BF_EXP_PER_MIN.get(),
+                                rates.BF_EXP_UNIT.get(), rates.BF_COIN_PER_MIN.get(), rates.BF_COIN_UNIT.get()}) {
+      const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *f->mTextObject);
+      ASSERT_FALSE(ink.empty());
+      int x0 = 1 << 20, x1 = -1;
+      for (const framecheck::Pixel& p : ink) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+      EXPECT_GT(x0, lastEnd) << f->mTextObject->name << " runs into the text before it";
+      lastEnd = x1;
+    }
+    EXPECT_LE(lastEnd, board.x1 - 1 - 4) << "the row runs into the board's right edge";
   }
 }
 
