@@ -14,7 +14,7 @@ constexpr float kDollX = 16.0f;
 constexpr float kTextX = 30.0f;
 constexpr float kNameY = -6.0f;
 constexpr float kSkillY = -15.0f;
-constexpr bf::Vec2 kChangeSize{38, 12};
+constexpr bf::Vec2 kChangeSize{42, 12};
 const bf::Color kSkillColor = bf::Color::Rgb255(214, 214, 232);
 const bf::Color kNameColor = bf::Color::Rgb255(247, 216, 74);
 
@@ -69,6 +69,7 @@ void JobChangeLine::Bind(bf::Node* root, const bf::Node* glyph) {
   IMG_STAR = root->Find("IMG_STAR");
   HERO_DOLL = std::make_unique<HeroDoll>(root->Find("HERO_DOLL"));
   mNameFont = std::make_unique<BitmapFont>(root->Find("BF_NAME"), glyph, BitmapFont::FONT_8X9, "", BitmapFont::LEFT);
+  mNameFont->WIDE_KANA = true;
   mNameFont->SetColor(kNameColor);
   BF_NAME = mNameFont.get();
   SKILL_BOX = root->Find("SKILL_BOX");
@@ -76,6 +77,7 @@ void JobChangeLine::Bind(bf::Node* root, const bf::Node* glyph) {
   BTN_CHANGE = root->Find("BTN_CHANGE");
   if (bf::Node* label = root->Find("BTN_CHANGE/Label/FACE/BF_LABEL")) {
     mChangeFont = std::make_unique<BitmapFont>(label, glyph, BitmapFont::FONT_8X9, "", BitmapFont::CENTER);
+    mChangeFont->WIDE_KANA = true;
     mChangeFont->InitString(ChangeText(Global::Instance().IsEnglish()), BitmapFont::CENTER);
     BF_CHANGE_LABEL = mChangeFont.get();
   }

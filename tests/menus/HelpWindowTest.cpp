@@ -19,7 +19,9 @@
 #include "menus/TopKingMessageMenu.h"
 #include "menus/TopMenuManager.h"
 #include "presentation/StringConvertUtil.h"
+#include "presentation/AsciiMaster.h"
 #include "tests/FrameChecks.h"
+#include "tests/GlyphReader.h"
 
 using menutest::MenuScene;
 using menutest::Shown;
@@ -101,9 +103,24 @@ class Help : public MenuScene {
       EXPECT_LE(right, width + 4) << what << ": " << menutest::Shown(f);
     }
     for (JobChangeLine* l : ShownJobLines()) {
-      const float nameRight = l->BF_NAME->mTextObject->position.x + l->BF_NAME->mIntervalX *
-                                                                        static_cast<float>(l->BF_NAME->mImageList.size());
+      const float nameRight = l->BF_NAME->mTextObject->position.x + l->BF_NAME->Width();
       EXPECT_LE(nameRight, l->BTN_CHANGE->position.x - 19) << what;
+      // The job's name and the button's label draw their kana with the wide glyphs, and the
+      // label's glyphs lie inside the button.
+      for (const BitmapFont* f : {l->BF_NAME, l->BF_CHANGE_LABEL})
+        for (const bf::Node* g : f->mImageList)
+          if (g->image->picture.index != 0) {
+            const bool halfKana = !IsWideKanaPicture(g->image->picture) && g->image->picture.index >= AsciiMaster::GetCodeIndex(U'ｦ');
+            EXPECT_FALSE(halfKana) << what << ": " << menutest::Shown(f) << " draws a narrow kana";
+          }
+      const float half = l->BTN_CHANGE->image->size.x * 0.5f;
+      for (const bf::Node* g : l->BF_CHANGE_LABEL->mImageList) {
+        if (!IsWideKanaPicture(g->image->picture) && g->image->picture.index == AsciiMaster::GetCodeIndex(U' '))
+          continue;  // a voicing mark folded into its kana draws nothing
+        const float x = g->WorldPosition().x - l->BTN_CHANGE->WorldPosition().x;
+        EXPECT_GE(x - g->image->size.x * 0.5f, -half + 1) << what << ": " << menutest::Shown(l->BF_CHANGE_LABEL);
+        EXPECT_LE(x + g->image->size.x * 0.5f, half - 1) << what << ": " << menutest::Shown(l->BF_CHANGE_LABEL);
+      }
       // A skill wider than its box is clipped to it and slides.
       if (l->SkillOverflow() > 0) {
         EXPECT_TRUE(l->SKILL_BOX->clipChildren) << what;
