@@ -29,6 +29,7 @@ BitmapFont* MakeLabel(std::unique_ptr<BitmapFont>& store, bf::Node* parent, cons
   bf::Node* n = parent->CreateChild(name);
   n->position = pos;
   store = std::make_unique<BitmapFont>(n, glyph, BitmapFont::FONT_8X9, "", align);
+  store->WIDE_KANA = true;
   store->SetColor(color);
   return store.get();
 }
@@ -57,9 +58,10 @@ void WarpWaitWindow::Build(bf::Node* parent, const bf::Node* glyph) {
   // The billboard of a return with an advertisement: a board on two posts.
   IMG_AD_BILLBOARD = ROOT->CreateChild("IMG_AD_BILLBOARD");
   IMG_AD_BILLBOARD->position = {kBillboardX, kRoadY};
-  Rect(IMG_AD_BILLBOARD, "IMG_POST_L", {-9, 8}, {2, 16}, bf::Color::Rgb255(82, 40, 26));
-  Rect(IMG_AD_BILLBOARD, "IMG_POST_R", {9, 8}, {2, 16}, bf::Color::Rgb255(82, 40, 26));
-  MenuParts::Frame(IMG_AD_BILLBOARD, "IMG_BOARD", UiKit::FRAME_BOARD, {0, 22}, {34, 20}, false);
+  // Wide enough for the Japanese label's four wide kana beside the mark.
+  Rect(IMG_AD_BILLBOARD, "IMG_POST_L", {-14, 8}, {2, 16}, bf::Color::Rgb255(82, 40, 26));
+  Rect(IMG_AD_BILLBOARD, "IMG_POST_R", {14, 8}, {2, 16}, bf::Color::Rgb255(82, 40, 26));
+  MenuParts::Frame(IMG_AD_BILLBOARD, "IMG_BOARD", UiKit::FRAME_BOARD, {0, 22}, {46, 20}, false);
   BF_AD_LABEL = MakeLabel(mAdLabel, IMG_AD_BILLBOARD, glyph, "BF_AD_LABEL", {0, 22}, BitmapFont::CENTER,
                           bf::Color::Rgb255(82, 40, 26));
   IMG_AD_BILLBOARD->SetActive(false);

@@ -82,6 +82,7 @@ void CampSite::Build(bf::Node* parent, const bf::Node* glyph) {
   bf::Node* sign = OBJ_TAXI->CreateChild("BF_TAXI");
   sign->position = {0, kTaxiSignY};
   BF_TAXI = std::make_unique<BitmapFont>(sign, glyph, BitmapFont::FONT_8X9, "", BitmapFont::CENTER);
+  BF_TAXI->WIDE_KANA = true;
   BF_TAXI->InitString(Global::Instance().IsEnglish() ? "TAXI >" : "ﾀｸｼｰ>", BitmapFont::CENTER);
   sign->SetActive(false);
   ROOT->SetActive(false);

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/GlyphReader.h"
 #include "battle/HeroStatusData.h"
 #include "battle/RandomManager.h"
 #include "battle/field/CampSite.h"
@@ -334,6 +335,11 @@ TEST_F(Camp, TheTaxiSignIsWrittenInTheLanguageAndStaysOnTheField) {
     EXPECT_EQ(c.BF_TAXI->mImageList.size(), english ? 6u : 5u);
     if (english) {
       EXPECT_EQ(Shown(c.BF_TAXI.get()), "TAXI >");
+    } else {
+      // "ﾀｸｼｰ>": the four kana in the wide glyphs, the arrow a letter.
+      int wide = 0;
+      for (const bf::Node* g : c.BF_TAXI->mImageList) wide += IsWideKanaPicture(g->image->picture) ? 1 : 0;
+      EXPECT_EQ(wide, 4);
     }
     // Every glyph of the sign and of the largest treasury inside the field's 180 units.
     for (const BitmapFont* f : {c.BF_TAXI.get(), c.BF_COIN.get()})

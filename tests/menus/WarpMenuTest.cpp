@@ -1,6 +1,7 @@
 // The taxi menu at the camp (the floors the treasury pays for, the fare, free rides, refusals)
 // and the ride and return window (the running hero, the bouncing taxi, the billboard and the
 // interstitial at the end of every second return).
+#include "tests/GlyphReader.h"
 #include "CampFixture.h"
 #include "battle/HeroStatusData.h"
 #include "battle/RandomManager.h"
@@ -277,6 +278,25 @@ class WaitWindow : public CampScene {
   bf::Node root{"ROOT"};
   WarpWaitWindow window;
 };
+
+// The billboard's "せｺｳｺｸ" in Japanese: its kana in the wide glyphs, inside the billboard.
+TEST_F(WaitWindow, TheBillboardsLabelFitsItInBothLanguages) {
+  for (bool eng : {true, false}) {
+    Global::Instance().SetEnglishFlg(eng);
+    window.InitWarpWaitWindow(WarpWaitWindow::BACK_CAMP, 12);
+    int wide = 0;
+    const bf::Node* board = window.IMG_AD_BILLBOARD->Find("IMG_BOARD");
+    ASSERT_NE(board, nullptr);
+    const float half = board->image->size.x * 0.5f - 2;  // inside the board's rim
+    const float centre = board->WorldPosition().x;
+    for (const bf::Node* g : window.BF_AD_LABEL->mImageList) {
+      wide += IsWideKanaPicture(g->image->picture) ? 1 : 0;
+      EXPECT_GE(g->WorldPosition().x - g->image->size.x * 0.5f, centre - half) << eng;
+      EXPECT_LE(g->WorldPosition().x + g->image->size.x * 0.5f, centre + half) << eng;
+    }
+    EXPECT_EQ(wide, eng ? 0 : 4);
+  }
+}
 
 TEST_F(WaitWindow, AReturnRunsTheHeroHomeAndShowsTheFloorLeftAndTheCoinsGiven) {
   Global::Instance().GetShareData().mCacheDonateCoinNum = 42;
