@@ -375,9 +375,13 @@ TEST_F(TopInfoTest, TheRatesCarryTheirPerMinuteMarkAndMakeRoomForLongFigures) {
   Second(0);
   for (const BitmapFont* f : {board.BF_DMG_UNIT.get(), board.BF_EXP_UNIT.get(), board.BF_COIN_UNIT.get()}) {
     ASSERT_EQ(f->mImageList.size(), 3u);
-    EXPECT_EQ(f->mImageList[1]->image->picture.index, AsciiMaster::GetCodeIndex(U'ﾌ'));
-    EXPECT_EQ(f->mImageList[2]->image->picture.index, AsciiMaster::GetCodeIndex(U'ﾝ'));
+    const std::vector<int32_t> shown = GlyphNumbersOf(*f);
+    EXPECT_EQ(shown[1], AsciiMaster::GetCodeIndex(U'ﾌ'));
+    EXPECT_EQ(shown[2], AsciiMaster::GetCodeIndex(U'ﾝ'));
+    EXPECT_TRUE(IsWideKanaPicture(f->mImageList[2]->image->picture));
   }
+  // Long figures in English, whose marks leave the row room for them in full.
+  Global::Instance().SetEnglishFlg(true);
   data.AddDmgValue(4000000);
   data.AddExpValue(600000);
   Second(1);
