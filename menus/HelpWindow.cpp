@@ -30,7 +30,9 @@ constexpr float kViewTop = kHalfH - 20.0f;
 constexpr float kViewBottom = -kHalfH + 24.0f;
 constexpr float kViewWidth = HelpWindow::WINDOW_WIDTH - 10.0f;
 constexpr float kButtonY = -kHalfH + 12.0f;
-constexpr float kScrollBarX = HelpWindow::WINDOW_WIDTH * 0.5f - 7.0f;
+// The scroll bar stands just inside the frame's rim, SCROLL_BAR_MARGIN clear columns right of
+// the ink of the widest glyphs that end the column (kana reach their cell's seventh column).
+constexpr float kScrollBarX = HelpWindow::WINDOW_WIDTH * 0.5f - 6.0f;
 
 const bf::Color kInk = bf::Color::Rgb255(60, 40, 32);
 const bf::Color kTitleInk = bf::Color::Rgb255(247, 216, 74);

@@ -610,3 +610,49 @@ TEST_F(Help, FromTheInfoButtonThroughBothBoardsToTheBackKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every page's text keeps clear of the scroll bar by the same margin: no text pixel within
+// SCROLL_BAR_MARGIN columns left of the bar, anywhere on the page (scrolled from top to end),
+// with the record page's longest values, in both languages.
+TEST_F(Help, NoPageWritesIntoTheScrollBarsMargin) {
+  Dress(*this);
+  // The longest values the record page writes: a long play, kills and deaths of many runs, the
+  // king's coins in the billions, a deep best floor and long clear times.
+  System().mTotalPlayTime = 359999 * 99;
+  System().mTotalClearNum = 99999;
+  System().mTotalDeathNum = 999999;
+  System().mKingsCoinHigh = 9;
+  System().mKingsCoinLow = 999999999;
+  Player().mPlayTime = Player().mClearTime = 359999;
+  Player().mMaxFloor = 99999;
+  Player().mKillNum = 9999999;
+  Player().mDeathNum = 99999;
+  Global::Instance().GetRecordSD().mJobClearTimeArray = std::vector<int32_t>(21, 359999);
+  Global::Instance().GetRecordSD().mJobMaxFloorArray = std::vector<int32_t>(21, 99999);
+  for (bool eng : {true, false}) {
+    Global::Instance().SetEnglishFlg(eng);
+    for (const Page& p : Pages()) {
+      // The job-change page is a list of job boards with their own buttons, not text rows.
+      if (std::string(p.name) == "job_change") continue;
+      const std::string what = std::string(p.name) + (eng ? " en" : " ja");
+      p.open(*this);
+      runner.RunFrames(1);
+      if (!Window().IMG_SCROLL_BAR->active) continue;  // a page that does not scroll has no bar
+      const float max = Window().MaxScrollOffset();
+      int closest = 1000;
+      for (float at = 0;; at = std::min(at + 40.0f, max)) {
+        Window().SetScrollOffset(at);
+        runner.RunFrames(1);
+        const framecheck::PixelBox bar = framecheck::BoxOf(engine, *Window().IMG_SCROLL_BAR);
+        for (framecheck::Pixel q : framecheck::PixelsDrawnBy(engine, *Window().CONTENT_RECT))
+          if (q.x < bar.x0) closest = std::min(closest, bar.x0 - 1 - q.x);
+        if (at >= max) break;
+      }
+      EXPECT_GE(closest, HelpWindow::SCROLL_BAR_MARGIN) << what;
+    }
+  }
+}
+
+}  // namespace
