@@ -656,3 +656,74 @@ TEST_F(Help, NoPageWritesIntoTheScrollBarsMargin) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folded paragraph never ends on a row of one character and its full stop: the fold moves one
+// character earlier (further, past marks that may not start a row), and no row starts with a
+// closing mark, a prolonged sound mark or a small kana.
+TEST(HelpFold, TheLastRowNeverHoldsALoneCharacter) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> rows;
+  } cases[] = {
+      // Nine kana to a row: "す。" alone would be the last row.
+      {"あいうえおかきくす。", 72, {"あいうえおかき", "くす。"}},
+      {"あいうえおかきくす！", 72, {"あいうえおかき", "くす！"}},
+      {"あいうえおかきくす」", 72, {"あいうえおかき", "くす」"}},
+      // The character pulled down may not start a row after a small kana: two come down.
+      {"あいうえおかきっす。", 72, {"あいうえおか", "きっす。"}},
+      // Indented rows: the last row under the first row's words.
+      {"　　あいうえおかきくけこさす。", 104, {"　　あいうえおかきくけこ", "　　さす。"}},
+      // Two characters on the last row, or a word after a space: left as they are.
+      {"あいうえおかきくすす。", 72, {"あいうえおかきく", "すす。"}},
+      {"あいうえ　おかきくす。", 72, {"あいうえ", "おかきくす。"}},
+      // A fold that only fits: nothing changes.
+      {"あいうえおかきくす", 72, {"あいうえおかきくす"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> rows = HelpWindow::FoldText(c.text, c.width);
+    EXPECT_EQ(rows, c.rows) << c.text;
+    for (const std::string& r : rows) EXPECT_LE(HelpWindow::TextWidth(r), c.width) << r;
+  }
+}
+
+// On every Japanese page as drawn: the last row of a folded paragraph inks more than one
+// character's width past its indent.
+TEST_F(Help, NoFoldedParagraphOnAPageEndsOnALoneCharacter) {
+  Dress(*this);
+  Global::Instance().SetEnglishFlg(false);
+  int folded = 0;
+  for (const Page& p : Pages()) {
+    p.open(*this);
+    runner.RunFrames(1);
+    const std::vector<bf::Node*>& lines = Window().LIST_LEFT_TXT_LINE;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      bf::Node* row = lines[i];
+      const bf::Node* above = lines[i - 1];
+      if (!row->active || !above->active) continue;
+      // A row that carries on the one above it: right under it, indented like it.
+      const std::u32string text = bf::DecodeUtf8(row->text->text);
+      size_t indent = 0;
+      while (indent < text.size() && text[indent] == U'\u3000') ++indent;
+      const bool carriesOn = std::abs(above->position.y - row->position.y - HelpWindow::ROW_PITCH) < 0.5f &&
+                             HelpWindow::TextWidth(above->text->text) > Window().ColumnWidth() - 17 &&
+                             indent > 0 && bf::DecodeUtf8(above->text->text).rfind(std::u32string(indent, U'\u3000'), 0) == 0;
+      if (!carriesOn || (i + 1 < lines.size() && lines[i + 1]->active &&
+                         std::abs(row->position.y - lines[i + 1]->position.y - HelpWindow::ROW_PITCH) < 0.5f))
+        continue;
+      ++folded;
+      Window().SetScrollOffset(std::max(0.0f, -row->position.y - 40));
+      runner.RunFrames(1);
+      const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *row);
+      if (ink.empty()) continue;
+      int x0 = 1000, x1 = -1;
+      for (framecheck::Pixel q : ink) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+      EXPECT_GT(x1 - x0 + 1, 12) << p.name << ": [" << row->text->text << "]";
+    }
+  }
+  EXPECT_GT(folded, 3);
+}
+
+}  // namespace
