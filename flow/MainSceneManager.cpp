@@ -37,10 +37,18 @@ std::string ShareTimePart(int totalPlayTime, bool english) {
 }
 }  // namespace
 
+MainSceneManager::~MainSceneManager() {
+  // The banner stays for the process; only its showing is the main scene's.
+  if (AdManager* ads = AdManager::Existing()) ads->HideBanner();
+}
+
 void MainSceneManager::SubStart() {
   CheckAspect();
   if (GAME_STATE_MANAGER) GAME_STATE_MANAGER->InitGameStateManager();
-  AdManager::Instance().LoadBanner(true);
+  AdManager& ads = AdManager::Instance();
+  ads.LoadBanner(true);
+  // Back from the title the banner is there already, hidden when the last main scene went.
+  ads.ShowBanner();
 }
 
 void MainSceneManager::SubUpdate(float deltaTime) {

@@ -1,6 +1,8 @@
 #pragma once
 // The main scene's manager: drives the game state machine, saves when the app goes to the
-// background, handles the back key, the go-to-title button and sharing a screenshot.
+// background, handles the back key, the go-to-title button and sharing a screenshot. The tip
+// strip of the house ads sits between the main scene's menu and AUTO buttons: it shows while
+// the main scene runs and is hidden when the scene goes (the title's boards reach down there).
 #include "engine/Node.h"
 #include "flow/BaseSceneManager.h"
 #include "flow/GameStateManager.h"
@@ -16,6 +18,11 @@ class MainSceneManager : public BaseSceneManager {
   GameStateManager* GAME_STATE_MANAGER = nullptr;
 
   float mTweetWaitCount = 0;
+
+  MainSceneManager() = default;
+  ~MainSceneManager() override;
+  MainSceneManager(const MainSceneManager&) = delete;
+  MainSceneManager& operator=(const MainSceneManager&) = delete;
 
   void CheckAspect();
   void BtnGoTitle();

@@ -30,7 +30,9 @@ constexpr float kViewTop = kHalfH - 20.0f;
 constexpr float kViewBottom = -kHalfH + 24.0f;
 constexpr float kViewWidth = HelpWindow::WINDOW_WIDTH - 10.0f;
 constexpr float kButtonY = -kHalfH + 12.0f;
-constexpr float kScrollBarX = HelpWindow::WINDOW_WIDTH * 0.5f - 7.0f;
+// The scroll bar stands just inside the frame's rim, SCROLL_BAR_MARGIN clear columns right of
+// the ink of the widest glyphs that end the column (kana reach their cell's seventh column).
+constexpr float kScrollBarX = HelpWindow::WINDOW_WIDTH * 0.5f - 6.0f;
 
 const bf::Color kInk = bf::Color::Rgb255(60, 40, 32);
 const bf::Color kTitleInk = bf::Color::Rgb255(247, 216, 74);
@@ -42,8 +44,22 @@ void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 bool IsFoldingSpace(char32_t c) { return c == U'\u3000' || c == U' '; }
 // No row starts with these: closing marks, the prolonged sound mark and small kana.
 bool IsNoLineStart(char32_t c) {
-  static constexpr std::u32string_view kMarks = U"。、）)ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ％";
+  static constexpr std::u32string_view kMarks =
+      U"。、」）)！？!?ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ％";
   return kMarks.find(c) != std::u32string_view::npos;
+}
+// The marks that close a sentence or a clause; a row of one character and these alone reads as
+// a stray character.
+bool IsClosingMark(char32_t c) {
+  static constexpr std::u32string_view kMarks = U"。、」）)！？!?.,";
+  return kMarks.find(c) != std::u32string_view::npos;
+}
+// One character, then only closing marks (or nothing).
+bool IsLoneCharacter(std::u32string_view row) {
+  if (row.empty() || IsClosingMark(row[0]) || IsFoldingSpace(row[0])) return false;
+  for (size_t i = 1; i < row.size(); ++i)
+    if (!IsClosingMark(row[i])) return false;
+  return true;
 }
 // The marks of the bitmap font drawn in colour: coin, attack, guard, magic and the hiragana
 // marks (the options, the pet); tinting them would turn them into ink blots.
@@ -442,6 +458,18 @@ std::vector<std::string> HelpWindow::FoldText(const std::string& text, float wid
       next = cut;
     }
     if (cut <= minCut - 1 || cut == 0) cut = next = std::max<size_t>(fit, 1);
+    // The last row would hold one character and its full stop: it takes one more character
+    // from this row (and any that may not start a row with it).
+    {
+      size_t tail = next;
+      while (tail < rest.size() && IsFoldingSpace(rest[tail])) ++tail;
+      const std::u32string_view last = std::u32string_view(rest).substr(tail);
+      if (next == cut && IsLoneCharacter(last) && widthOf(last) <= width - widthOf(lead)) {
+        size_t earlier = cut - 1;
+        while (earlier > minCut && IsNoLineStart(rest[earlier])) --earlier;
+        if (earlier > minCut) cut = next = earlier;
+      }
+    }
     rows.push_back(bf::EncodeUtf8(prefix + rest.substr(0, cut)));
     while (next < rest.size() && IsFoldingSpace(rest[next])) ++next;
     rest.erase(0, next);

@@ -56,6 +56,8 @@ class HelpWindow {
   static constexpr float COLUMN_LEFT = -83.0f;
   static constexpr float COLUMN_RIGHT = 81.0f;
   static constexpr float PICTURE_GUTTER = 13.0f;
+  // Clear columns between the last text pixel of a row and the scroll bar.
+  static constexpr int SCROLL_BAR_MARGIN = 3;
   // Scrolling by the held up and down keys, in units a second.
   static constexpr float KEY_SCROLL_SPEED = 160.0f;
 

@@ -32,15 +32,23 @@ const bf::Color kAttack = bf::Color::Rgb255(255, 170, 120);
 // menu, so the fight stays in sight; the mini board is centred on the same spot.
 constexpr bf::Vec2 kCentre{0, -24};
 
-// Full board, local to its centre (176 x 44: x -88..88, y -22..22).
+// Full board, local to its centre (176 x 44: x -88..88, y -22..22). The picture's well at the
+// left carries the level on a dark plate along its bottom; right of it three rows: the name
+// (the buttons at its right end), HP, attack and guard, then the elements and the kills. Every
+// row is laid out from the drawn width of what comes before it, so wide kana (8 dots each) and
+// long numbers push the rest along instead of running into it.
 constexpr bf::Vec2 kWellCentre{-68, 0};
 constexpr bf::Vec2 kWellSize{36, 36};
-constexpr float kTextX = -46.0f;  // left edge of the three text rows
+constexpr float kLevelY = -12.0f;  // the level's row, on the well's bottom
+constexpr float kTextX = -46.0f;   // left edge of the three text rows
 constexpr float kRow1Y = 11.0f, kRow2Y = -2.0f, kRow3Y = -13.0f;
-constexpr float kAtkX = 2.0f;     // the attack mark; its value 6 further
-constexpr float kGuardX = 36.0f;  // " DAMAGE-nn%" starts here
-constexpr float kKillX = 20.0f;   // the kill label; its value after it
+constexpr float kHpX = kTextX + 12.0f;  // the HP value, after "HP" and a blank
+constexpr float kGap = 4.0f;            // one blank between the parts of a row
+constexpr float kMarkGap = 6.0f;        // a mark and its value
 constexpr float kElementPitch = 14.0f;
+
+// Where the next part of a row starts: one blank after a left-aligned line that starts at `x`.
+float After(const BitmapFont* f, float x) { return x + (f ? f->Width() : 0.0f) + kGap; }
 
 bf::Node* RoundIconButton(MenuParts& parts, bf::Node* parent, const std::string& name, bf::Vec2 pos, int32_t icon,
                           std::function<void()> onClick) {
@@ -57,8 +65,6 @@ TopMonsterInfoMenu::~TopMonsterInfoMenu() = default;
 
 void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   mParts.SetGlyph(glyph);
-  // The longest monster names fill their rows in the narrow half-width kana.
-  mParts.SetWideKana(false);
   mSize = NORMAL_SIZE;
   ROOT = parent->CreateChild(MenuName());
   ROOT->position = kCentre;
@@ -73,25 +79,33 @@ void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   IMG_MONSTER = BOARD_NORMAL->CreateChild("IMG_MONSTER");
   IMG_MONSTER->AddImage();
   IMG_MONSTER->position = kWellCentre;
-  BF_LEVEL = mParts.Label(BOARD_NORMAL, "BF_LEVEL", {kTextX, kRow1Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kGold);
+  // The level on a dark plate across the bottom of the well, over the monster's feet.
+  IMG_LEVEL_PLATE = BOARD_NORMAL->CreateChild("IMG_LEVEL_PLATE");
+  bf::ImageComponent& plate = IMG_LEVEL_PLATE->AddImage();
+  plate.size = {kWellSize.x - 4, 9};
+  plate.color = bf::Color{0.0f, 0.0f, 0.0f, 0.6f};
+  IMG_LEVEL_PLATE->position = {kWellCentre.x, kLevelY};
+  BF_LEVEL = mParts.Label(BOARD_NORMAL, "BF_LEVEL", {kWellCentre.x, kLevelY}, "", BitmapFont::FONT_8X9,
+                          BitmapFont::CENTER, kGold);
   BF_NAME = mParts.Label(BOARD_NORMAL, "BF_NAME", {kTextX, kRow1Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT);
-  // The underline: one name character long at scale 1, stretched to the name's length.
+  // The underline: as long as the name, drawn one character wide at scale 1 and stretched to
+  // the name's length in characters.
   IMG_UNDERBAR = BOARD_NORMAL->CreateChild("IMG_UNDERBAR");
   bf::Node* bar = IMG_UNDERBAR->CreateChild("IMG_LINE");
   bf::ImageComponent& b = bar->AddImage();
   b.size = {4, 1};
   b.color = kGold;
   bar->position = {2, 0};
-  IMG_UNDERBAR->position = {kTextX, kRow1Y - 6};
+  IMG_UNDERBAR->position = {kTextX - 2, kRow1Y - 6};
 
   mParts.Label(BOARD_NORMAL, "BF_HP_LABEL", {kTextX, kRow2Y}, "HP", BitmapFont::FONT_8X9, BitmapFont::LEFT, kDim);
-  BF_HP = mParts.Label(BOARD_NORMAL, "BF_HP", {kTextX + 12, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT,
+  BF_HP = mParts.Label(BOARD_NORMAL, "BF_HP", {kHpX, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT,
                        ToColor(GameConst::LIFE_COLOR_GREEN));
   // The HP changes with every blow: its line keeps glyphs for the longest number.
   BF_HP->ReserveGlyphs(11);
-  mParts.Label(BOARD_NORMAL, "BF_ATK_LABEL", {kAtkX, kRow2Y}, "c", BitmapFont::FONT_8X9, BitmapFont::LEFT);
-  BF_ATK = mParts.Label(BOARD_NORMAL, "BF_ATK", {kAtkX + 6, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kAttack);
-  BF_GUARD = mParts.Label(BOARD_NORMAL, "BF_GUARD", {kGuardX, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kPale);
+  BF_ATK_LABEL = mParts.Label(BOARD_NORMAL, "BF_ATK_LABEL", {kHpX, kRow2Y}, "c", BitmapFont::FONT_8X9, BitmapFont::LEFT);
+  BF_ATK = mParts.Label(BOARD_NORMAL, "BF_ATK", {kHpX, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kAttack);
+  BF_GUARD = mParts.Label(BOARD_NORMAL, "BF_GUARD", {kHpX, kRow2Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kPale);
 
   // The four elements: the option mark, then how the monster takes it, in the element's colour.
   const char* const marks[4] = {"あ", "い", "う", "え"};
@@ -103,12 +117,14 @@ void TopMonsterInfoMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
     const float x = kTextX + kElementPitch * static_cast<float>(i);
     mParts.Label(BOARD_NORMAL, std::string(names[i]) + "_MARK", {x, kRow3Y}, marks[i], BitmapFont::FONT_8X9,
                  BitmapFont::LEFT);
-    *labels[i] = mParts.Label(BOARD_NORMAL, names[i], {x + 6, kRow3Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT,
-                              ToColor(colors[i]));
+    *labels[i] = mParts.Label(BOARD_NORMAL, names[i], {x + kMarkGap, kRow3Y}, "", BitmapFont::FONT_8X9,
+                              BitmapFont::LEFT, ToColor(colors[i]));
   }
-  BF_KILL_LABEL = mParts.Label(BOARD_NORMAL, "BF_KILL_LABEL", {kKillX, kRow3Y}, "", BitmapFont::FONT_8X9,
+  // The kills follow the last element's value (one character) after a blank.
+  const float killX = kTextX + kElementPitch * 3 + kMarkGap + 4 + kGap;
+  BF_KILL_LABEL = mParts.Label(BOARD_NORMAL, "BF_KILL_LABEL", {killX, kRow3Y}, "", BitmapFont::FONT_8X9,
                                BitmapFont::LEFT, kDim);
-  BF_KILL = mParts.Label(BOARD_NORMAL, "BF_KILL", {kKillX, kRow3Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT);
+  BF_KILL = mParts.Label(BOARD_NORMAL, "BF_KILL", {killX, kRow3Y}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT);
 
   const float right = NORMAL_SIZE.x * 0.5f;
   BTN_HELP = RoundIconButton(mParts, BOARD_NORMAL, "BTN_HELP", {right - 45, 12}, UiKit::ICON_HELP, [this] { BtnHelp(); });
@@ -145,21 +161,28 @@ void TopMonsterInfoMenu::InitMonsterInfoMenu(const MonsterStatusData& mnsSt) {
   const std::string name = mnsSt.mMonsterParam.GetName(eng);
   const std::string level = "Lv" + std::to_string(mnsSt.mLevel);
   const int32_t nameLength = static_cast<int32_t>(bf::DecodeUtf8(name).size());
-  if (BF_LEVEL) BF_LEVEL->InitString(level, BitmapFont::LEFT);
+  if (BF_LEVEL) BF_LEVEL->InitString(level, BitmapFont::CENTER);
   if (BF_LEVEL_MINI) BF_LEVEL_MINI->InitString(level + " " + name, BitmapFont::LEFT);
-  // The name follows the level after one blank.
-  const float nameX = kTextX + 4.0f * static_cast<float>(level.size() + 1);
-  if (BF_NAME) {
-    BF_NAME->mTextObject->position.x = nameX;
-    BF_NAME->InitString(name, BitmapFont::LEFT);
-  }
-  if (IMG_UNDERBAR) {
-    IMG_UNDERBAR->position.x = nameX - 2;
+  if (BF_NAME) BF_NAME->InitString(name, BitmapFont::LEFT);
+  if (IMG_UNDERBAR && BF_NAME && nameLength > 0) {
+    // Scaled by the name's length; each character's share of the line as drawn.
     IMG_UNDERBAR->scale.x = static_cast<float>(nameLength);
+    if (bf::Node* line = IMG_UNDERBAR->Find("IMG_LINE"); line && line->image) {
+      const float share = BF_NAME->Width() / static_cast<float>(nameLength);
+      line->image->size.x = share;
+      line->position.x = share * 0.5f;
+    }
   }
   UpdateNameMini(mnsSt.mHpNow, mnsSt.mAttackPower);
+  // HP, attack and guard in a row, each one blank after the one before. The HP only falls
+  // from here on, so the room it takes now is enough for the whole fight.
   if (BF_HP) BF_HP->InitString(std::to_string(mnsSt.mHpNow), BitmapFont::LEFT);
-  if (BF_ATK) BF_ATK->InitString(std::to_string(mnsSt.mAttackPower), BitmapFont::LEFT);
+  const float atkMarkX = After(BF_HP, kHpX);
+  if (BF_ATK_LABEL) BF_ATK_LABEL->mTextObject->position.x = atkMarkX;
+  if (BF_ATK) {
+    BF_ATK->mTextObject->position.x = atkMarkX + kMarkGap;
+    BF_ATK->InitString(std::to_string(mnsSt.mAttackPower), BitmapFont::LEFT);
+  }
   if (BF_GUARD) {
     const int32_t g = mnsSt.mMonsterParam.GetGuardRatio();
     std::string guard;
@@ -168,6 +191,8 @@ void TopMonsterInfoMenu::InitMonsterInfoMenu(const MonsterStatusData& mnsSt) {
       if (n.size() < 2) n = " " + n;
       guard = std::string(eng ? " DAMAGE-" : " ﾀﾞﾒｰｼﾞ-") + n + "%";
     }
+    // The guard line starts with its own blank.
+    BF_GUARD->mTextObject->position.x = After(BF_ATK, atkMarkX + kMarkGap) - kGap;
     BF_GUARD->InitString(guard, BitmapFont::LEFT);
   }
   const int32_t resist[4] = {mnsSt.mResistanceFire, mnsSt.mResistanceWater, mnsSt.mResistanceElec,
@@ -178,8 +203,8 @@ void TopMonsterInfoMenu::InitMonsterInfoMenu(const MonsterStatusData& mnsSt) {
   // The kills of this kind so far: the label, then the count after one blank.
   const std::string killLabel = eng ? "KILLS" : "ﾀｵｼﾀｶｽﾞ";
   if (BF_KILL_LABEL) BF_KILL_LABEL->InitString(killLabel, BitmapFont::LEFT);
-  if (BF_KILL) {
-    BF_KILL->mTextObject->position.x = kKillX + 4.0f * static_cast<float>(bf::DecodeUtf8(killLabel).size() + 1);
+  if (BF_KILL && BF_KILL_LABEL) {
+    BF_KILL->mTextObject->position.x = After(BF_KILL_LABEL, BF_KILL_LABEL->mTextObject->position.x);
     BF_KILL->InitString(Count(Global::Instance().GetSystemSD().GetKillNum(mnsSt.mMonsterParam.mMonsterId)),
                         BitmapFont::LEFT);
   }

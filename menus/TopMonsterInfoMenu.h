@@ -1,8 +1,8 @@
 #pragma once
 // The monster-info menu: the monster the hero fights, on the land strip under the fight. The
-// full board shows its picture, level and name, HP (kept up to date as the blows land), attack
-// power, the share of physical damage its guard takes, its reaction to the four elements and
-// how many of its kind the player has beaten; the mini board only the level, the name, HP and
+// full board shows its picture with the level on it, its name, HP (kept up to date as the
+// blows land), attack power, the share of physical damage its guard takes, its reaction to the
+// four elements and how many of its kind the player has beaten; the mini board only the level, the name, HP and
 // attack. The size button swaps the boards (fold, swap, unfold in 0.1 s each way) and the
 // choice is kept in the system save; the help button opens the monster's help page.
 #include <cstdint>
@@ -18,7 +18,8 @@ class TopMonsterInfoMenu : public TopMenuBase {
   static constexpr float SIZE_CHANGE_TIME = 0.1f;
   // The two boards, centred on the menu's node.
   static constexpr bf::Vec2 NORMAL_SIZE{176, 44};
-  static constexpr bf::Vec2 MINI_SIZE{132, 30};
+  // The mini board's first line holds the level and the longest name in wide kana.
+  static constexpr bf::Vec2 MINI_SIZE{152, 30};
   // The largest picture the full board's well shows at its own size; bigger ones are shrunk.
   static constexpr float PICTURE_BOX = 32.0f;
   // The picture bobs between the monster's two poses at this interval.
@@ -54,7 +55,10 @@ class TopMonsterInfoMenu : public TopMenuBase {
   BitmapFont* BF_LEVEL_MINI = nullptr;
   BitmapFont* BF_NAME_MINI = nullptr;
   bf::Node* IMG_UNDERBAR = nullptr;
+  // The dark plate the level stands on, across the bottom of the picture's well.
+  bf::Node* IMG_LEVEL_PLATE = nullptr;
   BitmapFont* BF_HP = nullptr;
+  BitmapFont* BF_ATK_LABEL = nullptr;  // the attack mark before the value
   BitmapFont* BF_ATK = nullptr;
   BitmapFont* BF_GUARD = nullptr;
   BitmapFont* BF_FIRE = nullptr;

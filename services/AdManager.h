@@ -26,6 +26,8 @@ class AdManager {
   // The single instance, made on first use: unless the holder object already exists, the
   // network is initialised and the holder made.
   static AdManager& Instance();
+  // The instance if one has been made, else nullptr (for those who only tidy up).
+  static AdManager* Existing() { return mInstance; }
   // Drops the instance (banner and interstitial with it); for tests.
   static void ResetInstance();
 

@@ -14,6 +14,7 @@
 #include "data/JobId.h"
 #include "data/JobParamMaster.h"
 #include "flow/TitleSceneManager.h"
+#include "menus/TopGoTitleMenu.h"
 #include "presentation/AsciiMaster.h"
 #include "save/SaveFile.h"
 #include "services/AdManager.h"
@@ -316,6 +317,59 @@ TEST_F(Title, ANewGameGoesThroughTheJobChoice) {
     // The first game of slot 0 before any clear goes through the walking lesson.
     runner.RunFrames(2);
     EXPECT_EQ(engine.CurrentSceneName(), c.started);
+  }
+}
+
+// The tip strip belongs to the main scene: back at the title from the menu list, a new game's
+// job board shows whole, as on a fresh start, and the strip comes back with the next game.
+TEST_F(Title, BackFromAGameTheTipStripLeavesTheJobBoardWhole) {
+  for (bool eng : {true, false}) {
+    SCOPED_TRACE(eng ? "English" : "Japanese");
+    FreshInstall();
+    runner.RunFrames(2);  // the pre-title scene's own move to the title, before the game's
+    Global::Instance().SetEnglishFlg(eng);
+    StartRun();
+    runner.RunSeconds(OfflineAdProvider::BANNER_LOAD_TIME + 0.5);
+    ASSERT_TRUE(OfflineAdProvider::Instance().IsBannerShown());
+    bf::Node* strip = OfflineAdProvider::Instance().BannerNode();
+    // Menu list, "to the title", OK.
+    Tap(Menus().TOP_MENU_LIST_BOARD->BTN_MENU);
+    Tap(Find("BOTTOM_GROUP/TOP_MENU_LIST_BOARD/BTN_TITLE"));
+    runner.RunSeconds(0.3);
+    MainScene& main = *static_cast<MainScene*>(engine.CurrentScene());
+    ASSERT_EQ(main.mMenus.mCurrentTopMenu, main.mMenus.TM_GO_TITLE);
+    Tap(main.mMenus.TM_GO_TITLE->BTN_OK);
+    runner.RunFrames(2);
+    ASSERT_EQ(engine.CurrentSceneName(), TitleScene::NAME);
+    runner.RunSeconds(1.0);
+    // A new game over the saved one (after a clear, so that it starts without the lesson).
+    System().mTotalClearNum = 1;
+    ASSERT_FALSE(Slot(0).mNewFlg);
+    Tap(Slot(0).ROOT);
+    Tap(Scene().BTN_NEWGAME);
+    JobSelectBoard& board = Scene().mJobSelectBoard;
+    ASSERT_TRUE(board.IsOpenJobSelectBoard());
+    runner.RunFrames(20);
+    const bf::Node& window = *board.ROOT->Find("WINDOW/IMG_WINDOW");
+    const framecheck::PixelBox box = framecheck::BoxOf(engine, window);
+    // Nothing the strip would paint lands on the board, and its bottom rows are the board's.
+    const std::vector<framecheck::Pixel> onTop = framecheck::PixelsDrawnBy(engine, *strip);
+    EXPECT_EQ(std::count_if(onTop.begin(), onTop.end(), [&](framecheck::Pixel p) { return box.Contains(p.x, p.y); }),
+              0);
+    EXPECT_FALSE(OfflineAdProvider::Instance().IsBannerShown());
+    const std::vector<framecheck::Pixel> own = framecheck::PixelsDrawnBy(engine, *board.ROOT);
+    int bottomRows = 0;
+    for (framecheck::Pixel p : own) bottomRows += p.y >= box.y1 - 12 && p.y < box.y1;
+    EXPECT_GE(bottomRows, 12 * (box.x1 - box.x0) * 9 / 10) << "the board's bottom rows are not its own";
+    const std::filesystem::path out = std::filesystem::path(BF_BINARY_DIR) / "tests";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(engine.SaveFrame((out / (std::string("job_select_after_game_") + (eng ? "en" : "ja") + ".png")).string(), 3));
+    // OK starts the game: the strip is back under it.
+    Tap(board.BTN_OK);
+    runner.RunFrames(2);
+    runner.RunSeconds(1.0);
+    ASSERT_EQ(engine.CurrentSceneName(), "MainScene");
+    EXPECT_TRUE(OfflineAdProvider::Instance().IsBannerShown());
   }
 }
 

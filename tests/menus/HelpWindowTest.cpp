@@ -627,3 +627,120 @@ TEST_F(Help, FromTheInfoButtonThroughBothBoardsToTheBackKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every page's text keeps clear of the scroll bar by the same margin: no text pixel within
+// SCROLL_BAR_MARGIN columns left of the bar, anywhere on the page (scrolled from top to end),
+// with the record page's longest values, in both languages.
+TEST_F(Help, NoPageWritesIntoTheScrollBarsMargin) {
+  Dress(*this);
+  // The longest values the record page writes: a long play, kills and deaths of many runs, the
+  // king's coins in the billions, a deep best floor and long clear times.
+  System().mTotalPlayTime = 359999 * 99;
+  System().mTotalClearNum = 99999;
+  System().mTotalDeathNum = 999999;
+  System().mKingsCoinHigh = 9;
+  System().mKingsCoinLow = 999999999;
+  Player().mPlayTime = Player().mClearTime = 359999;
+  Player().mMaxFloor = 99999;
+  Player().mKillNum = 9999999;
+  Player().mDeathNum = 99999;
+  Global::Instance().GetRecordSD().mJobClearTimeArray = std::vector<int32_t>(21, 359999);
+  Global::Instance().GetRecordSD().mJobMaxFloorArray = std::vector<int32_t>(21, 99999);
+  for (bool eng : {true, false}) {
+    Global::Instance().SetEnglishFlg(eng);
+    for (const Page& p : Pages()) {
+      // The job-change page is a list of job boards with their own buttons, not text rows.
+      if (std::string(p.name) == "job_change") continue;
+      const std::string what = std::string(p.name) + (eng ? " en" : " ja");
+      p.open(*this);
+      runner.RunFrames(1);
+      if (!Window().IMG_SCROLL_BAR->active) continue;  // a page that does not scroll has no bar
+      const float max = Window().MaxScrollOffset();
+      int closest = 1000;
+      for (float at = 0;; at = std::min(at + 40.0f, max)) {
+        Window().SetScrollOffset(at);
+        runner.RunFrames(1);
+        const framecheck::PixelBox bar = framecheck::BoxOf(engine, *Window().IMG_SCROLL_BAR);
+        for (framecheck::Pixel q : framecheck::PixelsDrawnBy(engine, *Window().CONTENT_RECT))
+          if (q.x < bar.x0) closest = std::min(closest, bar.x0 - 1 - q.x);
+        if (at >= max) break;
+      }
+      EXPECT_GE(closest, HelpWindow::SCROLL_BAR_MARGIN) << what;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A folded paragraph never ends on a row of one character and its full stop: the fold moves one
+// character earlier (further, past marks that may not start a row), and no row starts with a
+// closing mark, a prolonged sound mark or a small kana.
+TEST(HelpFold, TheLastRowNeverHoldsALoneCharacter) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> rows;
+  } cases[] = {
+      // Nine kana to a row: "す。" alone would be the last row.
+      {"あいうえおかきくす。", 72, {"あいうえおかき", "くす。"}},
+      {"あいうえおかきくす！", 72, {"あいうえおかき", "くす！"}},
+      {"あいうえおかきくす」", 72, {"あいうえおかき", "くす」"}},
+      // The character pulled down may not start a row after a small kana: two come down.
+      {"あいうえおかきっす。", 72, {"あいうえおか", "きっす。"}},
+      // Indented rows: the last row under the first row's words.
+      {"　　あいうえおかきくけこさす。", 104, {"　　あいうえおかきくけこ", "　　さす。"}},
+      // Two characters on the last row, or a word after a space: left as they are.
+      {"あいうえおかきくすす。", 72, {"あいうえおかきく", "すす。"}},
+      {"あいうえ　おかきくす。", 72, {"あいうえ", "おかきくす。"}},
+      // A fold that only fits: nothing changes.
+      {"あいうえおかきくす", 72, {"あいうえおかきくす"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> rows = HelpWindow::FoldText(c.text, c.width);
+    EXPECT_EQ(rows, c.rows) << c.text;
+    for (const std::string& r : rows) EXPECT_LE(HelpWindow::TextWidth(r), c.width) << r;
+  }
+}
+
+// On every Japanese page as drawn: the last row of a folded paragraph inks more than one
+// character's width past its indent.
+TEST_F(Help, NoFoldedParagraphOnAPageEndsOnALoneCharacter) {
+  Dress(*this);
+  Global::Instance().SetEnglishFlg(false);
+  int folded = 0;
+  for (const Page& p : Pages()) {
+    p.open(*this);
+    runner.RunFrames(1);
+    const std::vector<bf::Node*>& lines = Window().LIST_LEFT_TXT_LINE;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      bf::Node* row = lines[i];
+      const bf::Node* above = lines[i - 1];
+      if (!row->active || !above->active) continue;
+      // A row that carries on the one above it: right under it, indented like it.
+      const std::u32string text = bf::DecodeUtf8(row->text->text);
+      size_t indent = 0;
+      while (indent < text.size() && text[indent] == U'\u3000') ++indent;
+      const bool carriesOn = std::abs(above->position.y - row->position.y - HelpWindow::ROW_PITCH) < 0.5f &&
+                             HelpWindow::TextWidth(above->text->text) > Window().ColumnWidth() - 17 &&
+                             indent > 0 && bf::DecodeUtf8(above->text->text).rfind(std::u32string(indent, U'\u3000'), 0) == 0;
+      if (!carriesOn || (i + 1 < lines.size() && lines[i + 1]->active &&
+                         std::abs(row->position.y - lines[i + 1]->position.y - HelpWindow::ROW_PITCH) < 0.5f))
+        continue;
+      ++folded;
+      Window().SetScrollOffset(std::max(0.0f, -row->position.y - 40));
+      runner.RunFrames(1);
+      const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *row);
+      if (ink.empty()) continue;
+      int x0 = 1000, x1 = -1;
+      for (framecheck::Pixel q : ink) x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+      EXPECT_GT(x1 - x0 + 1, 12) << p.name << ": [" << row->text->text << "]";
+    }
+  }
+  EXPECT_GT(folded, 3);
+}
+
+}  // namespace

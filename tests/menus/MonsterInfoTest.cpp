@@ -349,6 +349,120 @@ TEST_F(InfoInFight, TheBoardChoiceSurvivesARestart) {
   EXPECT_FALSE(Menu().BOARD_NORMAL->active);
 }
 
+// Every monster's menu as drawn, in both languages and on both boards, with the longest values
+// the rows hold (a deep level, seven-digit HP, six-digit attack, a guard and 99999 kills): the
+// pixels of every text lie inside its board (the level inside the picture's well), on no button
+// and on no other text, and every half-width kana is drawn with its full-width glyph.
+TEST_F(InfoInFight, EveryMonstersTextsStayInTheirBoxesWithWideKana) {
+  // No shake: the field stands still between two drawings of one frame.
+  Global::Instance().GetSystemSD().mOptDisplayEffect = 1;
+  StartRun();
+  FightUntilTheMenuOpens();
+  TopMonsterInfoMenu& menu = Menu();
+  // The menu shows the test's monsters; the field's own comes back when the test ends.
+  struct Back {
+    TopMonsterInfoMenu& menu;
+    const MonsterStatusData* monster;
+    ~Back() { menu.InitMonsterInfoMenu(*monster); }
+  } back{menu, menu.mMonsterStatusData};
+  // The narrow sheet's half-width kana and voicing marks, which no line of the menu may show.
+  std::set<int32_t> narrowKana;
+  for (char32_t c = 0xFF61; c <= 0xFF9F; ++c)
+    if (const int32_t i = AsciiMaster::GetCodeIndex(c); i >= 0) narrowKana.insert(i);
+  struct Part {
+    const char* what;
+    const BitmapFont* font;  // or the node alone
+    bf::Node* node;
+    const bf::Node* box;     // the box its pixels stay in, inside its rim
+    float rim = 3;
+  };
+  // The pixels of every part, each inside its box, on no button, none shared by two parts.
+  auto check = [&](const std::vector<Part>& parts, const std::vector<bf::Node*>& buttons, const std::string& what) {
+    std::vector<int> owner(static_cast<size_t>(engine.CanvasWidth() * engine.CanvasHeight()), -1);
+    for (size_t k = 0; k < parts.size(); ++k) {
+      const Part& p = parts[k];
+      const std::string label = what + " " + p.what;
+      if (p.font) {
+        for (const bf::Node* g : p.font->mImageList)
+          EXPECT_TRUE(IsWideKanaPicture(g->image->picture) || !narrowKana.count(g->image->picture.index)) << label;
+      }
+      const std::vector<framecheck::Pixel> px = framecheck::PixelsDrawnBy(engine, *p.node);
+      if (p.font && !p.font->mImageList.empty()) {
+        EXPECT_GT(px.size(), 4u) << label << " is not drawn";
+      }
+      EXPECT_EQ(framecheck::Outside(px, framecheck::BoxOf(engine, *p.box, p.rim)), 0) << label << " leaves its box";
+      for (const bf::Node* b : buttons) {
+        const framecheck::PixelBox bb = framecheck::BoxOf(engine, *b);
+        EXPECT_EQ(std::count_if(px.begin(), px.end(), [&](framecheck::Pixel q) { return bb.Contains(q.x, q.y); }), 0)
+            << label << " runs into " << b->name;
+      }
+      int shared = 0, with = -1;
+      for (framecheck::Pixel q : px) {
+        int& o = owner[static_cast<size_t>(q.y * engine.CanvasWidth() + q.x)];
+        if (o >= 0) ++shared, with = o;
+        o = static_cast<int>(k);
+      }
+      EXPECT_EQ(shared, 0) << label << " overlaps " << (with >= 0 ? parts[static_cast<size_t>(with)].what : "");
+    }
+  };
+  bf::Node* full = menu.BOARD_NORMAL->Find("IMG_WINDOW");
+  bf::Node* well = menu.BOARD_NORMAL->Find("IMG_PICTURE_WELL");
+  bf::Node* mini = menu.BOARD_MINI->Find("IMG_WINDOW");
+  auto node = [&](const char* name) { return menu.BOARD_NORMAL->Find(name); };
+  int wideNames = 0;
+  for (bool eng : {false, true}) {
+    Global::Instance().SetEnglishFlg(eng);
+    for (int32_t id = MonsterId::ZERO + 1; id < MonsterId::NUM; ++id) {
+      const auto mid = static_cast<MonsterId::ID>(id);
+      MonsterStatusData st = Monster(mid, 9999, 50, {2, 1, 0, 2});
+      st.mHpNow = st.mHpMax = 9999999;
+      st.mAttackPower = 999999;
+      Global::Instance().GetSystemSD().mKillNumArray->at(static_cast<size_t>(id)) = 99999;
+      const std::string what = std::string(eng ? "en " : "ja ") + st.mMonsterParam.mNameEng;
+      // The full board.
+      menu.BOARD_NORMAL->SetActive(true);
+      menu.BOARD_MINI->SetActive(false);
+      menu.mMiniSizeFlg = false;
+      menu.InitMonsterInfoMenu(st);
+      ASSERT_TRUE(menu.BOARD_NORMAL->ActiveInHierarchy()) << what;
+      ASSERT_FLOAT_EQ(menu.ROOT->scale.y, 1.0f);
+      for (const bf::Node* g : menu.BF_NAME->mImageList) wideNames += IsWideKanaPicture(g->image->picture);
+      std::vector<Part> parts = {
+          {"level", menu.BF_LEVEL, menu.BF_LEVEL->mTextObject, well, 2},
+          {"name", menu.BF_NAME, menu.BF_NAME->mTextObject, full},
+          {"underline", nullptr, menu.IMG_UNDERBAR, full},
+          {"HP label", nullptr, node("BF_HP_LABEL"), full},
+          {"HP", menu.BF_HP, menu.BF_HP->mTextObject, full},
+          {"attack mark", menu.BF_ATK_LABEL, menu.BF_ATK_LABEL->mTextObject, full},
+          {"attack", menu.BF_ATK, menu.BF_ATK->mTextObject, full},
+          {"guard", menu.BF_GUARD, menu.BF_GUARD->mTextObject, full},
+          {"fire mark", nullptr, node("BF_FIRE_MARK"), full},
+          {"fire", menu.BF_FIRE, menu.BF_FIRE->mTextObject, full},
+          {"water mark", nullptr, node("BF_WATER_MARK"), full},
+          {"water", menu.BF_WATER, menu.BF_WATER->mTextObject, full},
+          {"elec mark", nullptr, node("BF_ELEC_MARK"), full},
+          {"elec", menu.BF_ELEC, menu.BF_ELEC->mTextObject, full},
+          {"earth mark", nullptr, node("BF_EARTH_MARK"), full},
+          {"earth", menu.BF_EARTH, menu.BF_EARTH->mTextObject, full},
+          {"kills label", menu.BF_KILL_LABEL, menu.BF_KILL_LABEL->mTextObject, full},
+          {"kills", menu.BF_KILL, menu.BF_KILL->mTextObject, full},
+      };
+      check(parts, {menu.BTN_HELP, menu.BTN_SIZE, menu.BTN_CLOSE}, what);
+      // The mini board with its widest HP line.
+      menu.BOARD_NORMAL->SetActive(false);
+      menu.BOARD_MINI->SetActive(true);
+      menu.mMiniSizeFlg = true;
+      st.mHpNow = 99999999;
+      menu.UpdateMonsterNowHp();
+      check({{"mini level and name", menu.BF_LEVEL_MINI, menu.BF_LEVEL_MINI->mTextObject, mini},
+             {"mini HP", menu.BF_NAME_MINI, menu.BF_NAME_MINI->mTextObject, mini}},
+            {menu.BTN_SIZE_MINI, menu.BTN_CLOSE_MINI}, what + " mini");
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(wideNames, 500);  // the Japanese names are drawn in wide kana
+}
+
 // The menu as a player sees it in a fight, full and mini, kept in build/tests/.
 TEST_F(InfoInFight, PicturesOfTheMenu) {
   const std::filesystem::path out = std::filesystem::path(BF_BINARY_DIR) / "tests";
