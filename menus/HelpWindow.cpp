@@ -131,7 +131,8 @@ void HelpWindow::Build(bf::Node* parent, const bf::Node* glyph) {
   bfLine->mTextObject->SetActive(false);
   LIST_BF_LINE.push_back(bfLine);
   auto line = std::make_unique<JobChangeLine>();
-  line->Build(CONTENT_RECT, glyph, COLUMN_RIGHT - COLUMN_LEFT, this);
+  // The job boards end as far from the scroll bar as the texts do.
+  line->Build(CONTENT_RECT, glyph, COLUMN_RIGHT - COLUMN_LEFT - 2, this);
   LIST_JOB_CHANGE_LINE.push_back(line.get());
   mJobLineStore.push_back(std::move(line));
 

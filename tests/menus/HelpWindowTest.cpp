@@ -651,8 +651,6 @@ TEST_F(Help, NoPageWritesIntoTheScrollBarsMargin) {
   for (bool eng : {true, false}) {
     Global::Instance().SetEnglishFlg(eng);
     for (const Page& p : Pages()) {
-      // The job-change page is a list of job boards with their own buttons, not text rows.
-      if (std::string(p.name) == "job_change") continue;
       const std::string what = std::string(p.name) + (eng ? " en" : " ja");
       p.open(*this);
       runner.RunFrames(1);
