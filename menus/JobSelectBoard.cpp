@@ -291,7 +291,7 @@ void JobSelectBoard::SelectJob(const JobParamData* param, bool lockFlg) {
   const std::string& name = param->GetName(eng);
   BF_NAME->InitString(name, BitmapFont::LEFT);
   // The star of a mastered job and the lock of a locked one follow the name.
-  const float markX = kInfoX - kPanelCentre.x + 4.0f * static_cast<float>(bf::DecodeUtf8(name).size()) + 8.0f;
+  const float markX = kInfoX - kPanelCentre.x + BF_NAME->Width() + 8.0f;
   const bool mastered = Global::Instance().GetRecordSD().GetBestClearTime(param->mJobId) > 0;
   IMG_SELECT_STAR->position.x = markX;
   IMG_SELECT_STAR->SetActive(mastered);

@@ -298,9 +298,16 @@ TEST_F(JobSelect, EveryTextFitsItsBoxInBothLanguages) {
         if (i < text.size()) ++lines;
       }
       EXPECT_LE(lines, 4u) << what << " " << text;
-      // The marks after the name stay inside too.
-      for (const bf::Node* mark : {b.IMG_SELECT_STAR, b.IMG_SELECT_LOCK})
+      // The marks after the name stay inside too, and clear of the name's last glyph (a wide
+      // kana is wider than a letter).
+      const bf::Node* last = b.BF_NAME->mImageList.back();
+      const float nameEnd = last->WorldPosition().x + last->image->size.x * 0.5f;
+      for (const bf::Node* mark : {b.IMG_SELECT_STAR, b.IMG_SELECT_LOCK}) {
         EXPECT_LE(mark->WorldPosition().x + 6, panelCentre.x + inner.x * 0.5f) << what;
+        if (mark->active) {
+          EXPECT_GE(mark->WorldPosition().x - mark->image->size.x * 0.5f, nameEnd) << what << " " << mark->name;
+        }
+      }
     }
     // Button labels on their buttons, the title and the coins on the title row.
     b.SelectJob(&JobParamMaster::GetParam(JobId::MINSTREL), true);
