@@ -311,7 +311,7 @@ TutorialScene::TutorialScene() : bf::Scene(NAME) {
   bf::TextComponent& prompt = mManager.TXT_PROMPT->AddText();
   prompt.color = kPromptColor;
   prompt.face = jpn ? bf::TextFace::Body : bf::TextFace::Label;
-  prompt.lineHeight = jpn ? 13 : 11;
+  prompt.lineHeight = jpn ? 14 : 11;
   mManager.TXT_PROMPT->position = {0, TutorialSceneManager::PROMPT_WITH_HINT_Y};
   mManager.TXT_HINT = mPromptWindow->CreateChild("TXT_HINT");
   bf::TextComponent& hint = mManager.TXT_HINT->AddText();

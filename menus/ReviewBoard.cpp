@@ -11,8 +11,8 @@
 namespace {
 constexpr bf::Vec2 kWindowPos{0, 14};
 constexpr bf::Vec2 kWindowSize{170, 112};
-// The Japanese message is drawn in the 12-dot body font: 13 rows a line, and the window taller.
-constexpr bf::Vec2 kWindowSizeJpn{170, 124};
+// The Japanese message is drawn in the 12-dot body font: 14 rows a line, and the window taller.
+constexpr bf::Vec2 kWindowSizeJpn{170, 128};
 constexpr bf::Vec2 kButtonSize{52, 20};
 
 std::string Pick(bool eng, const char* e, const char* j) { return eng ? e : j; }
@@ -43,8 +43,8 @@ void ReviewBoard::Build(bf::Node* parent, const bf::Node* glyph) {
       eng ? "Thank you for coming this far!\nAre you enjoying Brambleflit?\n\nA review in the store would\nmake our day."
           : "ここまで遊んでくれて\nありがとうございます！\n\nストアでレビューを頂けると\nとても嬉しいです。");
   text.face = eng ? bf::TextFace::Label : bf::TextFace::Body;
-  text.lineHeight = eng ? 10 : 13;
-  body->position = {0, 6};
+  text.lineHeight = eng ? 10 : 14;
+  body->position = {0, eng ? 6.0f : 5.0f};
 
   const float y = -top + 17;
   BTN_YES = mParts.TextButton(IMG_WINDOW, "BTN_YES", {-56, y}, kButtonSize, Pick(eng, "YES", "ﾊｲ"),

@@ -29,20 +29,23 @@ constexpr float kTextTop = 24.0f;
 constexpr int kLineHeight = 10;
 constexpr float kButtonRow = -18.0f;
 constexpr float kTailY = -kSize.y * 0.5f - 7;
-// Japanese, in the 12-dot body font (13 rows a line, the last blank): the balloon's bottom edge
-// lies 8 lower than the English one's (tail and portrait move down with it), the button row
-// above it, the last line's top 2 rows above the button; each further line raises the top,
-// at most up to the top board (y 136 on the canvas, 39 above the centre).
-constexpr float kJpnDrop = 8.0f;
+// Japanese, in the 12-dot body font (cells of 13 rows, whose last only brackets reach, 14 rows
+// a line): the balloon's bottom edge lies 11 lower than the English one's (tail and portrait
+// move down with it), the button row above it, the last line 2 rows above the button; each
+// further line raises the top, at most up to the top board (y 136 on the canvas, 39 above the
+// centre).
+constexpr float kJpnDrop = 11.0f;
 constexpr float kJpnBottom = -kSize.y * 0.5f - kJpnDrop;
 constexpr float kJpnButtonRow = kJpnBottom + 10.0f;
-constexpr float kJpnLastLineTop = kJpnButtonRow + 8.0f + 14.0f;
-constexpr float kJpnTopMargin = 4.0f;
+constexpr float kJpnLastLineTop = kJpnButtonRow + 8.0f + 15.0f;
+constexpr float kJpnTopMargin = 3.0f;
 
 void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 
+// What never starts a line: closing marks, the long-vowel mark and the small kana.
 bool IsClosingMark(char32_t c) {
-  static constexpr std::u32string_view kMarks = U"、。，．！？）」』ー…・!?.,)";
+  static constexpr std::u32string_view kMarks =
+      U"、。，．！？）」』】〕ー～…・!?.,)ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ";
   return kMarks.find(c) != std::u32string_view::npos;
 }
 }  // namespace

@@ -37,7 +37,7 @@ class TopKingMessageMenu : public TopMenuBase {
   static constexpr int32_t SERIF_WIDTH = 160;
   static constexpr int32_t SERIF_MAX_LINES = 3;
   static constexpr int32_t SERIF_MAX_LINES_JPN = 4;
-  static constexpr int32_t SERIF_LINE_HEIGHT_JPN = 13;
+  static constexpr int32_t SERIF_LINE_HEIGHT_JPN = 14;
 
   StatusBoard* STATUS_BOARD = nullptr;
   bf::Node* IMG_ICON = nullptr;

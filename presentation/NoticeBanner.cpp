@@ -50,7 +50,6 @@ void NoticeBanner::Show(bf::Engine& engine, const std::string& text, bf::TextFac
   const std::string wrapped = Wrap(text, WIDTH - 2 * (PADDING + 1), face);
   int lines = 1;
   for (char c : wrapped) lines += c == '\n';
-  // A body line's last row is blank: the box ends one row under the last line's glyphs.
   const int lineHeight = face == bf::TextFace::Body ? LINE_HEIGHT_BODY : LINE_HEIGHT;
   const float h = static_cast<float>(lines * lineHeight + 2 * (PADDING + 1));
   bf::Node* box = root.CreateChild(NODE_NAME);

@@ -13,7 +13,7 @@ class NoticeBanner {
   static constexpr int WIDTH = 172;     // canvas units, the box with its rim
   static constexpr int PADDING = 4;     // from the rim to the text
   static constexpr int LINE_HEIGHT = 9;
-  static constexpr int LINE_HEIGHT_BODY = 13;  // a Japanese notice, in the 12-dot body font
+  static constexpr int LINE_HEIGHT_BODY = 14;  // a Japanese notice, in the 12-dot body font
 
   // Shows `text` (replacing a notice shown before) in the font of `face`.
   static void Show(bf::Engine& engine, const std::string& text, bf::TextFace face = bf::TextFace::Label);
