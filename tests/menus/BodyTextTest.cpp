@@ -13,7 +13,10 @@
 #include "CampFixture.h"
 #include "tests/FrameChecks.h"
 #include "engine/Font.h"
+#include "battle/HeroStatusData.h"
+#include "data/JobParamMaster.h"
 #include "engine/Log.h"
+#include "flow/TutorialSceneManager.h"
 #include "menus/ReviewBoard.h"
 
 using menutest::CampScene;
@@ -197,6 +200,42 @@ TEST_F(BodyText, TheReviewQuestionIsDrawnInTheFontOfItsLanguage) {
                    {review.BTN_YES, review.BTN_NO, review.BTN_LATER, review.IMG_WINDOW->Find("IMG_STAR")}, what);
     review.BtnReviewCancel();
   }
+}
+
+// Every character of every Japanese sentence drawn in the body font has a glyph of its own in
+// the baked atlas (not the '?' of a missing one): every speech of the king with every job's name
+// and the longest coin count, the tutorial's prompts, the review question.
+TEST_F(BodyText, TheBakedAtlasHoldsEveryCharacterOfTheJapaneseSentences) {
+  StartAtCamp({30, 1000, 0, false});
+  const bf::Font* body = bf::Font::Body();
+  ASSERT_NE(body, nullptr);
+  std::vector<std::string> texts;
+  King().InitKingRespawnMessage(true, 999999999);
+  for (const auto& [id, job] : JobParamMaster::GetParamMap()) {
+    Hero().mJobParam = &job;
+    for (int32_t deepest : {30, 101}) {
+      Player().mMaxFloor = deepest;
+      for (int t = K::WELCOME_HOME; t <= K::STATUS_RESET_AFTER; ++t)
+        texts.push_back(King().CreateSerifText(static_cast<K::TYPE>(t), false));
+    }
+  }
+  using STEP = TutorialSceneManager::STEP;
+  for (STEP step : {STEP::TOUCH, STEP::LIFT, STEP::EDGE, STEP::CURTAIN})
+    texts.push_back(TutorialSceneManager::CreatePromptText(step, false));
+  texts.push_back(Scene().mReviewBoard.IMG_WINDOW->Find("TXT_MESSAGE")->text->text);
+  int kanji = 0;
+  for (const std::string& text : texts)
+    for (char32_t c : bf::DecodeUtf8(text)) {
+      if (c == U'\r' || c == U'\n') continue;
+      kanji += c >= 0x4E00 && c <= 0x9FFF;
+      ASSERT_TRUE(body->Has(c)) << "no glyph for U+" << std::hex << static_cast<uint32_t>(c) << " of \"" << text
+                                << "\"";
+      const bf::Glyph* g = body->Find(c);
+      if (c != U' ' && c != U'\u3000') {
+        EXPECT_TRUE(body->Atlas()->CellHasPixels(g->cell)) << "U+" << std::hex << static_cast<uint32_t>(c);
+      }
+    }
+  EXPECT_GT(kanji, 100);
 }
 
 // The body font's files gone: one line in the log, the sentences in the label font, still in
