@@ -18,7 +18,7 @@
 //       on transparent, with a glyph list like the label atlas's. Only what the game can show
 //       is baked: printable ASCII, the kana, the full-width Latin forms, the JIS punctuation
 //       and marks, and every other character that a file named in TEXTS (one path a line)
-//       holds; a character the face lacks is named and left out.
+//       holds; a character of the texts that the face lacks is named and left out.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BDF_H
@@ -410,10 +410,16 @@ int Body(const std::string& fullPath, const std::string& halfPath, const std::st
     std::cerr << "fontbake: the C library has no EUC-JP converter\n";
     return 1;
   }
+  // The fixed sets are JIS rows: 1 and 2 (punctuation and marks), 3 (full-width Latin), 4 and 5
+  // (the kana); Greek, Cyrillic and box drawing (rows 6 to 8) and the kanji only when written.
   std::map<char32_t, FT_UInt> fullGlyphs;
+  std::set<char32_t> fixedRows;
   FT_UInt gi = 0;
   for (FT_ULong code = FT_Get_First_Char(full.Get(), &gi); gi != 0; code = FT_Get_Next_Char(full.Get(), code, &gi))
-    if (char32_t u = JisToUnicode(cd, static_cast<unsigned>(code))) fullGlyphs.emplace(u, gi);
+    if (char32_t u = JisToUnicode(cd, static_cast<unsigned>(code))) {
+      fullGlyphs.emplace(u, gi);
+      if (code < 0x2600) fixedRows.insert(u);
+    }
   iconv_close(cd);
   for (const auto& [alias, target] : kBodyAliases) {
     auto it = fullGlyphs.find(target);
@@ -423,8 +429,7 @@ int Body(const std::string& fullPath, const std::string& halfPath, const std::st
   // What to bake: the fixed sets the face has, and whatever the texts hold.
   std::set<char32_t> wanted, written;
   for (char32_t c = 0x20; c < 0x7F; ++c) wanted.insert(c);
-  for (const auto& [u, g] : fullGlyphs)
-    if (u < 0x3100 || (u >= 0xFF00 && u < 0xFFF0)) wanted.insert(u);  // marks, kana, Greek, lines, full-width Latin
+  wanted.insert(fixedRows.begin(), fixedRows.end());
   if (!ReadTexts(textsPath, written)) {
     std::cerr << "fontbake: cannot read the text list " << textsPath << "\n";
     return 1;
