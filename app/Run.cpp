@@ -137,7 +137,10 @@ bool StartGame(const Options& opt, bf::Engine& engine) {
     engine.LoadScene(kFirstSceneName);
   }
   // As the browser's second tab does: the player learns at once that this copy keeps nothing.
-  if (!SavingToDisk()) NoticeBanner::Show(engine, NotSavingNotice(Global::Instance().IsEnglish()));
+  if (!SavingToDisk()) {
+    const bool eng = Global::Instance().IsEnglish();
+    NoticeBanner::Show(engine, NotSavingNotice(eng), eng ? bf::TextFace::Label : bf::TextFace::Body);
+  }
   return true;
 }
 

@@ -98,7 +98,10 @@ bool IsExistingPageFileUrl(const std::string& url) {
 AssetPreload::AssetPreload(std::vector<std::string> sheets, bool labelFont)
     : mWorker([sheets = std::move(sheets), labelFont] {
         for (const std::string& path : sheets) Resources::GetSheet(path);
-        if (labelFont) Font::Default();
+        if (labelFont) {
+          Font::Default();
+          Font::Body();
+        }
       }) {}
 
 AssetPreload::~AssetPreload() { Wait(); }

@@ -34,7 +34,7 @@ bool IsExistingPageFileUrl(const std::string& url);
 // AssetRoot() + "/" + resourcePath + extension.
 std::string AssetPath(const std::string& resourcePath, const char* extension);
 
-// Loads what the first scene shows (its picture sheets and the label font) on a worker thread
+// Loads what the first scene shows (its picture sheets and the fonts) on a worker thread
 // while the window and its renderer are being set up, so the first frame finds them decoded.
 // Until Wait() returns nothing else may use Resources or the font; the sheets end up in the
 // cache exactly as a first use would have put them there (a missing one is logged the same way).

@@ -9,6 +9,7 @@
 #include "engine/Assets.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 
 namespace bf {
 namespace {
@@ -17,9 +18,19 @@ std::unique_ptr<Font>& Slot() {
   return f;
 }
 bool gTriedLoad = false;
+
+std::unique_ptr<Font>& BodySlot() {
+  static std::unique_ptr<Font> f;
+  return f;
+}
+bool gTriedBody = false;
+std::string& BodyPath() {
+  static std::string path = Font::kBodyPath;
+  return path;
+}
 }  // namespace
 
-bool Font::Parse(std::string_view list, std::unordered_map<uint32_t, Glyph>& out) {
+bool Font::Parse(std::string_view list, std::unordered_map<uint32_t, Glyph>& out, int maxAdvance) {
   std::istringstream in{std::string(list)};
   std::string line;
   while (std::getline(in, line)) {
@@ -32,7 +43,7 @@ bool Font::Parse(std::string_view list, std::unordered_map<uint32_t, Glyph>& out
     errno = 0;
     unsigned long code = std::strtoul(cp.c_str(), &end, 16);
     if (errno != 0 || *end != '\0' || cp[0] == '-' || code > 0x10FFFF) return false;
-    if (g.cell < 0 || g.advance < 0 || g.advance > kCell) return false;
+    if (g.cell < 0 || g.advance < 0 || g.advance > maxAdvance) return false;
     out[code] = g;
   }
   return !out.empty();
@@ -75,6 +86,47 @@ const Font* Font::Default() {
   }
   SetDefault(atlas, std::move(glyphs));
   return Slot().get();
+}
+
+const Font* Font::Body() {
+  if (BodySlot()) return BodySlot().get();
+  if (gTriedBody) return nullptr;
+  gTriedBody = true;
+  const std::string& path = BodyPath();
+  const Sheet* atlas = Resources::GetSheet(path);
+  // Like the label atlas, the name carries no cell size.
+  if (atlas && (atlas->cellW != kBodyCellW || atlas->cellH != kBodyCellH))
+    atlas = Resources::AddSheet(path, atlas->image, kBodyCellW, kBodyCellH);
+  auto list = FileSystem::Get().ReadAll(AssetPath(path, ".txt"));
+  std::unordered_map<uint32_t, Glyph> glyphs;
+  if (!atlas || !list ||
+      !Parse(std::string_view(reinterpret_cast<const char*>(list->data()), list->size()), glyphs, kBodyCellW)) {
+    Log::Line("font: the body font (" + path +
+              ") is missing or unreadable; Japanese sentences are drawn with the label font");
+    return nullptr;
+  }
+  // The ideographic space parts the words of kana sentences; half a cell is enough.
+  auto space = glyphs.find(0x3000);
+  if (space != glyphs.end()) space->second.advance = kBodyCellW / 2;
+  auto f = std::make_unique<Font>();
+  f->mAtlas = atlas;
+  f->mCellW = kBodyCellW;
+  f->mCellH = kBodyCellH;
+  f->mGlyphs = std::move(glyphs);
+  BodySlot() = std::move(f);
+  return BodySlot().get();
+}
+
+const Font* Font::For(TextFace face) {
+  if (face == TextFace::Body)
+    if (const Font* body = Body()) return body;
+  return Default();
+}
+
+void Font::UseBodyFont(std::string resourcePath) {
+  BodyPath() = std::move(resourcePath);
+  BodySlot().reset();
+  gTriedBody = false;
 }
 
 const Glyph* Font::Find(uint32_t codepoint) const {

@@ -54,12 +54,16 @@ struct ImageComponent {
 };
 
 enum class TextAlign { Left, Center, Right };
+// The font a text is drawn with: the 8-dot label font, or the 12-dot face of Japanese
+// sentences in balloons and message windows (engine/Font.h).
+enum class TextFace { Label, Body };
 
 // A line (or lines, split at '\n') of text drawn from the baked pixel-font atlas.
 struct TextComponent {
   std::string text;  // UTF-8
   Color color = Color::White();
   TextAlign align = TextAlign::Center;
+  TextFace face = TextFace::Label;
   int lineHeight = 9;
   bool enabled = true;
 };

@@ -714,9 +714,10 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
 }  // namespace
 
 void Renderer::DrawText(const Node& n, const Affine& m, float alpha, const PixelRect& clip) {
-  const Font* font = Font::Default();
-  if (!font) return;
   const TextComponent& t = *n.text;
+  const Font* font = Font::For(t.face);
+  if (!font) return;
+  const int cellH = font->CellHeight();
   // Lines split at '\n' (a byte that is never part of a longer UTF-8 sequence), read straight
   // from the text so that drawing allocates nothing.
   const std::string_view all(t.text);
@@ -739,7 +740,7 @@ void Renderer::DrawText(const Node& n, const Affine& m, float alpha, const Pixel
       if (const Glyph* g = font->Find(NextCodePoint(line, i))) w += g->advance;
     float x = t.align == TextAlign::Left ? 0.0f : t.align == TextAlign::Right ? -static_cast<float>(w)
                                                                             : -std::floor(w * 0.5f);
-    float yCentre = top - static_cast<float>(li * t.lineHeight) - Font::kCell * 0.5f;
+    float yCentre = top - static_cast<float>(li * t.lineHeight) - cellH * 0.5f;
     for (size_t i = 0; i < line.size();) {
       const Glyph* g = font->Find(NextCodePoint(line, i));
       if (!g) continue;
@@ -747,8 +748,8 @@ void Renderer::DrawText(const Node& n, const Affine& m, float alpha, const Pixel
         Affine gm = m * TranslationOf({x + g->advance * 0.5f, yCentre});
         int sx = (g->cell % atlas->columns) * atlas->cellW;
         int sy = (g->cell / atlas->columns) * atlas->cellH;
-        DrawQuad(gm, {static_cast<float>(g->advance), static_cast<float>(Font::kCell)}, atlas, sx, sy,
-                 g->advance, Font::kCell, col, nullptr, false, clip);
+        DrawQuad(gm, {static_cast<float>(g->advance), static_cast<float>(cellH)}, atlas, sx, sy, g->advance,
+                 cellH, col, nullptr, false, clip);
       }
       x += static_cast<float>(g->advance);
     }

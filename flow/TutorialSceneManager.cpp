@@ -301,13 +301,17 @@ TutorialScene::TutorialScene() : bf::Scene(NAME) {
   mManager.BF_TITLE = mParts.Label(top, "BF_TITLE", {-78, 148}, "", BitmapFont::FONT_8X9, BitmapFont::LEFT, kTitleColor);
   mManager.BF_STEP = mParts.Label(top, "BF_STEP", {78, 148}, "1/3", BitmapFont::FONT_8X9, BitmapFont::RIGHT);
 
-  // The prompt window.
+  // The prompt window. A Japanese prompt is drawn in the 12-dot body font, its window as wide
+  // as the title strip so that its longest line (13 kana and a narrow space) has room; the
+  // small line under it stays in the label font.
+  const bool jpn = !Global::Instance().IsEnglish();
   mPromptWindow = MenuParts::Frame(top, "IMG_PROMPT_WINDOW", UiKit::FRAME_MESSAGE, PROMPT_WINDOW_POS,
-                                   PROMPT_WINDOW_SIZE, false);
+                                   jpn ? PROMPT_WINDOW_SIZE_JPN : PROMPT_WINDOW_SIZE, false);
   mManager.TXT_PROMPT = mPromptWindow->CreateChild("TXT_PROMPT");
   bf::TextComponent& prompt = mManager.TXT_PROMPT->AddText();
   prompt.color = kPromptColor;
-  prompt.lineHeight = 11;
+  prompt.face = jpn ? bf::TextFace::Body : bf::TextFace::Label;
+  prompt.lineHeight = jpn ? 14 : 11;
   mManager.TXT_PROMPT->position = {0, TutorialSceneManager::PROMPT_WITH_HINT_Y};
   mManager.TXT_HINT = mPromptWindow->CreateChild("TXT_HINT");
   bf::TextComponent& hint = mManager.TXT_HINT->AddText();

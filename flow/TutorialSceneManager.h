@@ -88,6 +88,7 @@ class TutorialScene : public bf::Scene {
   // The prompt window over the wall.
   static constexpr bf::Vec2 PROMPT_WINDOW_POS{0, 92};
   static constexpr bf::Vec2 PROMPT_WINDOW_SIZE{170, 50};
+  static constexpr bf::Vec2 PROMPT_WINDOW_SIZE_JPN{176, 50};
 
   TutorialScene();
   ~TutorialScene() override;

@@ -11,6 +11,8 @@
 namespace {
 constexpr bf::Vec2 kWindowPos{0, 14};
 constexpr bf::Vec2 kWindowSize{170, 112};
+// The Japanese message is drawn in the 12-dot body font: 14 rows a line, and the window taller.
+constexpr bf::Vec2 kWindowSizeJpn{170, 128};
 constexpr bf::Vec2 kButtonSize{52, 20};
 
 std::string Pick(bool eng, const char* e, const char* j) { return eng ? e : j; }
@@ -27,20 +29,22 @@ void ReviewBoard::Build(bf::Node* parent, const bf::Node* glyph) {
   veil.color = bf::Color{0, 0, 0, 0.55f};
   ROOT->AddTouch();
 
-  IMG_WINDOW = MenuParts::Frame(ROOT, "IMG_WINDOW", UiKit::FRAME_MESSAGE, kWindowPos, kWindowSize, true);
-  const float top = kWindowSize.y * 0.5f;
+  const bf::Vec2 size = eng ? kWindowSize : kWindowSizeJpn;
+  IMG_WINDOW = MenuParts::Frame(ROOT, "IMG_WINDOW", UiKit::FRAME_MESSAGE, kWindowPos, size, true);
+  const float top = size.y * 0.5f;
   bf::Node* star = IMG_WINDOW->CreateChild("IMG_STAR");
   star->AddImage(bf::Resources::GetPicture(UiKit::ICON_PATH, UiKit::ICON_STAR));
-  star->position = {-kWindowSize.x * 0.5f + 14, top - 13};
-  mParts.Label(IMG_WINDOW, "BF_TITLE", {-kWindowSize.x * 0.5f + 24, top - 13}, Pick(eng, "REVIEW", "ﾚﾋﾞｭｰ"),
+  star->position = {-size.x * 0.5f + 14, top - 13};
+  mParts.Label(IMG_WINDOW, "BF_TITLE", {-size.x * 0.5f + 24, top - 13}, Pick(eng, "REVIEW", "ﾚﾋﾞｭｰ"),
                BitmapFont::FONT_8X9, BitmapFont::LEFT, bf::Color::Rgb255(247, 216, 74));
 
   bf::Node* body = IMG_WINDOW->CreateChild("TXT_MESSAGE");
   bf::TextComponent& text = body->AddText(
       eng ? "Thank you for coming this far!\nAre you enjoying Brambleflit?\n\nA review in the store would\nmake our day."
           : "ここまで遊んでくれて\nありがとうございます！\n\nストアでレビューを頂けると\nとても嬉しいです。");
-  text.lineHeight = 10;
-  body->position = {0, 6};
+  text.face = eng ? bf::TextFace::Label : bf::TextFace::Body;
+  text.lineHeight = eng ? 10 : 14;
+  body->position = {0, eng ? 6.0f : 5.0f};
 
   const float y = -top + 17;
   BTN_YES = mParts.TextButton(IMG_WINDOW, "BTN_YES", {-56, y}, kButtonSize, Pick(eng, "YES", "ﾊｲ"),

@@ -28,11 +28,24 @@ constexpr float kTextLeft = -80.0f;
 constexpr float kTextTop = 24.0f;
 constexpr int kLineHeight = 10;
 constexpr float kButtonRow = -18.0f;
+constexpr float kTailY = -kSize.y * 0.5f - 7;
+// Japanese, in the 12-dot body font (cells of 13 rows, whose last only brackets reach, 14 rows
+// a line): the balloon's bottom edge lies 11 lower than the English one's (tail and portrait
+// move down with it), the button row above it, the last line 2 rows above the button; each
+// further line raises the top, at most up to the top board (y 136 on the canvas, 39 above the
+// centre).
+constexpr float kJpnDrop = 11.0f;
+constexpr float kJpnBottom = -kSize.y * 0.5f - kJpnDrop;
+constexpr float kJpnButtonRow = kJpnBottom + 10.0f;
+constexpr float kJpnLastLineTop = kJpnButtonRow + 8.0f + 15.0f;
+constexpr float kJpnTopMargin = 3.0f;
 
 void Play(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 
+// What never starts a line: closing marks, the long-vowel mark and the small kana.
 bool IsClosingMark(char32_t c) {
-  static constexpr std::u32string_view kMarks = U"、。，．！？）」』ー…・!?.,)";
+  static constexpr std::u32string_view kMarks =
+      U"、。，．！？）」』】〕ー～…・!?.,)ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ";
   return kMarks.find(c) != std::u32string_view::npos;
 }
 }  // namespace
@@ -48,6 +61,7 @@ void TopKingMessageMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
 
   // The king's portrait in its frame: a tap on it goes on as well.
   bf::Node* frame = MenuParts::Frame(ROOT, "IMG_ICON_FRAME", UiKit::FRAME_PLATE, kPortrait, {32, 32}, true);
+  IMG_ICON_FRAME = frame;
   frame->touch->onClick = [this](const bf::TouchEventData&) { BtnNext(); };
   PIC_KING_1 = bf::Resources::GetPicture(KING_PATH, 0);
   PIC_KING_2 = bf::Resources::GetPicture(KING_PATH, 1);
@@ -59,9 +73,9 @@ void TopKingMessageMenu::BuildTopMenu(bf::Node* parent, const bf::Node* glyph) {
   IMG_WINDOW = MenuParts::Frame(OBJ_SERIF, "IMG_WINDOW", UiKit::FRAME_MESSAGE, {0, 0}, kSize, true);
   IMG_WINDOW->touch->onClick = [this](const bf::TouchEventData&) { BtnNext(); };
   // The tail hangs from the balloon's bottom edge and points down at the portrait.
-  bf::Node* tail = OBJ_SERIF->CreateChild("IMG_TAIL");
-  tail->AddImage(bf::Resources::GetPicture(UiKit::FRAME_PATH, UiKit::FRAME_MESSAGE_TAIL));
-  tail->position = {kPortrait.x + UiKit::MESSAGE_TAIL_POINT_X, -kSize.y * 0.5f - 7};
+  IMG_TAIL = OBJ_SERIF->CreateChild("IMG_TAIL");
+  IMG_TAIL->AddImage(bf::Resources::GetPicture(UiKit::FRAME_PATH, UiKit::FRAME_MESSAGE_TAIL));
+  IMG_TAIL->position = {kPortrait.x + UiKit::MESSAGE_TAIL_POINT_X, kTailY};
 
   TXT_MSG = OBJ_SERIF->CreateChild("TXT_MSG");
   bf::TextComponent& text = TXT_MSG->AddText();
@@ -141,13 +155,14 @@ std::string TopKingMessageMenu::ActionLabel(TYPE type, bool eng) {
   }
 }
 
-std::string TopKingMessageMenu::LayoutSerif(const std::string& text, int32_t width) {
-  const bf::Font* font = bf::Font::Default();
+std::string TopKingMessageMenu::LayoutSerif(const std::string& text, int32_t width, bf::TextFace face) {
+  const bf::Font* font = bf::Font::For(face);
   auto advance = [font](char32_t c) -> int {
     if (!font) return c < 0x80 ? 4 : 8;
     const bf::Glyph* g = font->Find(c);
     return g ? g->advance : 0;
   };
+  auto isBlank = [](char32_t c) { return c == U' ' || c == U'\u3000'; };
   const std::u32string all = bf::DecodeUtf8(text);
   std::u32string out;
   // The speech's own breaks first ("\r\n"; a lone "\r" or "\n" breaks too).
@@ -163,39 +178,52 @@ std::string TopKingMessageMenu::LayoutSerif(const std::string& text, int32_t wid
   for (size_t p = 0; p < paragraphs.size(); ++p) {
     const std::u32string& para = paragraphs[p];
     if (p > 0) out.push_back(U'\n');
-    std::u32string line;
+    // Each line as the units it holds: a word with its trailing space in English, one
+    // character otherwise, closing marks staying with what comes before them.
+    std::vector<std::vector<std::u32string>> lines(1);
     int lineW = 0;
     size_t i = 0;
     while (i < para.size()) {
-      // The next unit: a word with its trailing space in English, one character otherwise.
       size_t j = i + 1;
       if (para[i] < 0x80 && para[i] != U' ') {
         while (j < para.size() && para[j] < 0x80 && para[j] != U' ') ++j;
       }
-      // Closing marks stay with what comes before them.
       while (j < para.size() && para[j] != U' ' && IsClosingMark(para[j])) ++j;
       std::u32string unit = para.substr(i, j - i);
       int unitW = 0;
       for (char32_t c : unit) unitW += advance(c);
       const bool blank = unit == U" " || unit == U"\u3000";
-      if (lineW + unitW > width && !line.empty()) {
+      if (lineW + unitW > width && !lines.back().empty()) {
         // Break here; a blank at the break is dropped, trailing blanks of the line too.
-        while (!line.empty() && (line.back() == U' ' || line.back() == U'\u3000')) line.pop_back();
-        out += line;
-        out.push_back(U'\n');
-        line.clear();
+        while (!lines.back().empty() && lines.back().back().size() == 1 && isBlank(lines.back().back()[0]))
+          lines.back().pop_back();
+        lines.emplace_back();
         lineW = 0;
         if (blank) {
           i = j;
           continue;
         }
       }
-      line += unit;
+      lines.back().push_back(std::move(unit));
       lineW += unitW;
       i = j;
     }
-    while (!line.empty() && (line.back() == U' ' || line.back() == U'\u3000')) line.pop_back();
-    out += line;
+    // A Japanese paragraph does not end on one character alone: the line before hands its
+    // last character down.
+    if (lines.size() >= 2 && lines.back().size() == 1 && lines.back()[0][0] >= 0x80) {
+      std::vector<std::u32string>& before = lines[lines.size() - 2];
+      if (before.size() >= 2 && before.back()[0] >= 0x80 && !isBlank(before.back()[0])) {
+        lines.back().insert(lines.back().begin(), std::move(before.back()));
+        before.pop_back();
+      }
+    }
+    for (size_t l = 0; l < lines.size(); ++l) {
+      std::u32string line;
+      for (const std::u32string& unit : lines[l]) line += unit;
+      while (!line.empty() && isBlank(line.back())) line.pop_back();
+      if (l > 0) out.push_back(U'\n');
+      out += line;
+    }
   }
   return bf::EncodeUtf8(out);
 }
@@ -235,11 +263,12 @@ void TopKingMessageMenu::ChangeType(TYPE type, bool instant) {
   const bool eng = g.IsEnglish();
   mSerifText = CreateSerifText(type, eng);
   if (TXT_MSG && TXT_MSG->text) {
-    const std::string shown = LayoutSerif(mSerifText, SERIF_WIDTH);
-    TXT_MSG->text->text = shown;
-    // The first line's top stays at the balloon's top, however many lines there are.
-    const int lines = 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'));
-    TXT_MSG->position.y = kTextTop - std::floor(static_cast<float>(lines * kLineHeight) * 0.5f);
+    bf::TextComponent& t = *TXT_MSG->text;
+    t.face = eng ? bf::TextFace::Label : bf::TextFace::Body;
+    t.lineHeight = eng ? kLineHeight : SERIF_LINE_HEIGHT_JPN;
+    const std::string shown = LayoutSerif(mSerifText, SERIF_WIDTH, t.face);
+    t.text = shown;
+    PlaceBalloon(eng, 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n')));
   }
   const std::string label = ActionLabel(type, eng);
   if (BTN_ACTION) BTN_ACTION->SetActive(!label.empty());
@@ -326,6 +355,31 @@ void TopKingMessageMenu::AdCallback(bool showComplete) {
 }
 
 // ---- Animation ---------------------------------------------------------------------------
+
+void TopKingMessageMenu::PlaceBalloon(bool eng, int lines) {
+  if (!TXT_MSG || !TXT_MSG->text) return;
+  const int lineHeight = TXT_MSG->text->lineHeight;
+  float textTop = kTextTop, bottom = -kSize.y * 0.5f, top = kSize.y * 0.5f, buttons = kButtonRow, drop = 0.0f;
+  if (!eng) {
+    lines = std::clamp(lines, 1, static_cast<int>(SERIF_MAX_LINES_JPN));
+    textTop = kJpnLastLineTop + static_cast<float>((lines - 1) * lineHeight);
+    top = textTop + kJpnTopMargin;
+    bottom = kJpnBottom;
+    buttons = kJpnButtonRow;
+    drop = kJpnDrop;
+  }
+  // The first line's top stays at textTop, however many lines there are.
+  TXT_MSG->position.y = textTop - std::floor(static_cast<float>(lines * lineHeight) * 0.5f);
+  if (IMG_WINDOW && IMG_WINDOW->image) {
+    IMG_WINDOW->position.y = (top + bottom) * 0.5f;
+    IMG_WINDOW->image->size.y = top - bottom;
+  }
+  if (IMG_TAIL) IMG_TAIL->position.y = kTailY - drop;
+  if (IMG_ICON_FRAME) IMG_ICON_FRAME->position.y = kPortrait.y - drop;
+  if (IMG_ICON) IMG_ICON->position.y = kPortrait.y - drop;
+  if (BTN_ACTION) BTN_ACTION->position.y = buttons;
+  if (IMG_NEXT) IMG_NEXT->position.y = buttons;
+}
 
 void TopKingMessageMenu::SwitchIconPic() {
   if (IMG_ICON && IMG_ICON->image) IMG_ICON->image->picture = mIconChangeFlg ? PIC_KING_2 : PIC_KING_1;

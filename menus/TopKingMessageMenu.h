@@ -31,12 +31,19 @@ class TopKingMessageMenu : public TopMenuBase {
   static constexpr float ICON_CHANGE_TIME = 0.5f;
   static constexpr float SERIF_CHANGE_TIME = 0.1f;
   static constexpr const char* KING_PATH = "Sprites/Ui/king24x24";
-  // The widest a speech line may be, in canvas units, and how many lines the balloon holds.
+  // The widest a speech line may be, in canvas units, and how many lines the balloon holds:
+  // English in the 8-dot label font, Japanese in the 12-dot body font, whose balloon grows
+  // upwards with its lines (up to the top board) over the same bottom edge.
   static constexpr int32_t SERIF_WIDTH = 160;
   static constexpr int32_t SERIF_MAX_LINES = 3;
+  static constexpr int32_t SERIF_MAX_LINES_JPN = 4;
+  static constexpr int32_t SERIF_LINE_HEIGHT_JPN = 14;
 
   StatusBoard* STATUS_BOARD = nullptr;
   bf::Node* IMG_ICON = nullptr;
+  bf::Node* IMG_ICON_FRAME = nullptr;
+  // The balloon's tail, pointing down at the portrait.
+  bf::Node* IMG_TAIL = nullptr;
   bf::Picture PIC_KING_1;
   bf::Picture PIC_KING_2;
   bf::Node* TXT_MSG = nullptr;
@@ -73,10 +80,10 @@ class TopKingMessageMenu : public TopMenuBase {
   std::string CreateSerifText(TYPE type, bool eng) const;
   // The action button's label of a type ("" for none).
   static std::string ActionLabel(TYPE type, bool eng);
-  // Breaks a speech into lines no wider than `width` units of the label font: at its own
+  // Breaks a speech into lines no wider than `width` units of the font of `face`: at its own
   // breaks, then between words (English) or characters (Japanese, keeping closing marks off a
-  // line's start).
-  static std::string LayoutSerif(const std::string& text, int32_t width);
+  // line's start, and never leaving one character alone on a paragraph's last line).
+  static std::string LayoutSerif(const std::string& text, int32_t width, bf::TextFace face = bf::TextFace::Label);
 
  protected:
   void SubTopMenuOpenProcess() override {}
@@ -87,6 +94,8 @@ class TopKingMessageMenu : public TopMenuBase {
   void SwitchIconPic();
   void AdCallback(bool showComplete);
   void SetSerifScale(float scaleY);
+  // Places the balloon, its text, buttons, tail and the portrait for `lines` lines of speech.
+  void PlaceBalloon(bool eng, int lines);
 
   float mNextBlinkCount = 0.0f;
   std::shared_ptr<int> mAlive;

@@ -9,15 +9,15 @@ const bf::Color kRim = bf::Color::Rgb255(160, 120, 64);
 const bf::Color kFill = bf::Color::Rgb255(42, 30, 20);
 const bf::Color kText = bf::Color::Rgb255(240, 230, 200);
 
-int Width(std::u32string_view s) {
-  const bf::Font* f = bf::Font::Default();
+int Width(std::u32string_view s, bf::TextFace face) {
+  const bf::Font* f = bf::Font::For(face);
   return f ? f->LineWidth(s) : static_cast<int>(s.size()) * bf::Font::kCell;
 }
 
 bool ClosingMark(char32_t c) { return c == U'。' || c == U'、' || c == U'.' || c == U',' || c == U'）' || c == U'」'; }
 }  // namespace
 
-std::string NoticeBanner::Wrap(const std::string& text, int width) {
+std::string NoticeBanner::Wrap(const std::string& text, int width, bf::TextFace face) {
   const std::u32string s = bf::DecodeUtf8(text);
   const bool bySpaces = s.find(U' ') != std::u32string::npos;
   std::u32string out, line;
@@ -29,7 +29,7 @@ std::string NoticeBanner::Wrap(const std::string& text, int width) {
       while (end < s.size() && s[end] != U' ') ++end;
     while (end < s.size() && ClosingMark(s[end])) ++end;
     std::u32string piece = s.substr(at, end - at);
-    if (!line.empty() && Width(line + piece) > width) {
+    if (!line.empty() && Width(line + piece, face) > width) {
       out += line;
       out += U'\n';
       line.clear();
@@ -44,13 +44,14 @@ std::string NoticeBanner::Wrap(const std::string& text, int width) {
 
 bf::Node* NoticeBanner::Find(bf::Engine& engine) { return engine.PersistentRoot().Find(NODE_NAME); }
 
-void NoticeBanner::Show(bf::Engine& engine, const std::string& text) {
+void NoticeBanner::Show(bf::Engine& engine, const std::string& text, bf::TextFace face) {
   bf::Node& root = engine.PersistentRoot();
   if (bf::Node* old = Find(engine)) root.RemoveChild(old);
-  const std::string wrapped = Wrap(text, WIDTH - 2 * (PADDING + 1));
+  const std::string wrapped = Wrap(text, WIDTH - 2 * (PADDING + 1), face);
   int lines = 1;
   for (char c : wrapped) lines += c == '\n';
-  const float h = static_cast<float>(lines * LINE_HEIGHT + 2 * (PADDING + 1));
+  const int lineHeight = face == bf::TextFace::Body ? LINE_HEIGHT_BODY : LINE_HEIGHT;
+  const float h = static_cast<float>(lines * lineHeight + 2 * (PADDING + 1));
   bf::Node* box = root.CreateChild(NODE_NAME);
   box->position = {0, engine.CanvasHeight() * 0.5f - 4 - h * 0.5f};
   bf::ImageComponent& rim = box->AddImage();
@@ -64,7 +65,8 @@ void NoticeBanner::Show(bf::Engine& engine, const std::string& text) {
   bf::TextComponent& t = label->AddText(wrapped);
   t.color = kText;
   t.align = bf::TextAlign::Left;
-  t.lineHeight = LINE_HEIGHT;
+  t.face = face;
+  t.lineHeight = lineHeight;
   label->position = {-(WIDTH * 0.5f) + PADDING + 1, 0};
   // A tap anywhere on the box closes it; it goes by itself after a while.
   bf::TouchTarget& touch = box->AddTouch();

@@ -13,12 +13,13 @@ class NoticeBanner {
   static constexpr int WIDTH = 172;     // canvas units, the box with its rim
   static constexpr int PADDING = 4;     // from the rim to the text
   static constexpr int LINE_HEIGHT = 9;
+  static constexpr int LINE_HEIGHT_BODY = 14;  // a Japanese notice, in the 12-dot body font
 
-  // Shows `text` (replacing a notice shown before).
-  static void Show(bf::Engine& engine, const std::string& text);
+  // Shows `text` (replacing a notice shown before) in the font of `face`.
+  static void Show(bf::Engine& engine, const std::string& text, bf::TextFace face = bf::TextFace::Label);
   // The notice's node while it is shown, else null.
   static bf::Node* Find(bf::Engine& engine);
-  // `text` broken into lines of at most `width` pixels of the label font: at spaces when it has
-  // them, else between any two characters (Japanese), never before a closing mark.
-  static std::string Wrap(const std::string& text, int width);
+  // `text` broken into lines of at most `width` pixels of the font of `face`: at spaces when it
+  // has them, else between any two characters (Japanese), never before a closing mark.
+  static std::string Wrap(const std::string& text, int width, bf::TextFace face = bf::TextFace::Label);
 };

@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  libsdl2-dev libsdl2-mixer-dev libstb-dev libfreetype-dev zlib1g-dev fonts-misaki libzip-dev
+  libsdl2-dev libsdl2-mixer-dev libstb-dev libfreetype-dev zlib1g-dev fonts-misaki xfonts-mplus libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
   xvfb xauth vorbis-tools

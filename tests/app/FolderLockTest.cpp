@@ -310,7 +310,12 @@ TEST_P(NoticeOfACopyThatCannotSave, ShowsInTheGamesLanguageAndATapClosesIt) {
     ASSERT_NE(notice, nullptr) << "no notice over the game";
     const bf::Node* label = notice->Find("TXT_NOTICE");
     ASSERT_TRUE(label && label->text);
-    EXPECT_EQ(label->text->text, NoticeBanner::Wrap(::NotSavingNotice(lang == "en"), NoticeBanner::WIDTH - 10));
+    // Japanese in the 12-dot body font, English in the label font.
+    const bf::TextFace face = lang == "en" ? bf::TextFace::Label : bf::TextFace::Body;
+    EXPECT_EQ(label->text->face, face);
+    EXPECT_EQ(label->text->text, NoticeBanner::Wrap(::NotSavingNotice(lang == "en"), NoticeBanner::WIDTH - 10, face));
+    for (char32_t c : bf::DecodeUtf8(label->text->text))
+      EXPECT_TRUE(c == U'\n' || bf::Font::For(face)->Has(c)) << "no glyph for U+" << std::hex << static_cast<uint32_t>(c);
     std::string unwrapped = label->text->text;
     for (size_t at; (at = unwrapped.find('\n')) != std::string::npos;) unwrapped.replace(at, 1, lang == "en" ? " " : "");
     EXPECT_EQ(unwrapped, ::NotSavingNotice(lang == "en"));
@@ -318,8 +323,9 @@ TEST_P(NoticeOfACopyThatCannotSave, ShowsInTheGamesLanguageAndATapClosesIt) {
     // Every line fits the box.
     std::stringstream lines(label->text->text);
     for (std::string line; std::getline(lines, line);)
-      EXPECT_LE(bf::Font::Default()->LineWidth(bf::DecodeUtf8(line)), NoticeBanner::WIDTH - 10) << line;
+      EXPECT_LE(bf::Font::For(face)->LineWidth(bf::DecodeUtf8(line)), NoticeBanner::WIDTH - 10) << line;
     // The box is drawn on top: its fill colour at the top of the frame.
+    EXPECT_TRUE(engine.SaveFrame(std::string(BF_BINARY_DIR) + "/tests/notice_not_saving_" + lang + ".png", 3));
     const bf::Framebuffer& fb = engine.FrameBufferRef();
     const uint8_t* px = fb.Pixels() + (static_cast<size_t>(6) * fb.Width() + 10) * 4;
     EXPECT_EQ(px[0], 42);

@@ -139,4 +139,58 @@ TEST(FontSheets, LettersAreWhiteAndThe8x9OnesOutlined) {
   }
 }
 
+// The body atlas of Japanese sentences: 12 x 13 cells, 32 a row, white or clear (bitmap
+// glyphs, no smoothing); half-width Latin advances 6, the full-width forms 12; the many-stroke
+// kanji of the king's speeches are drawn and keep a blank column to their right.
+TEST(BodyAtlas, TwelveDotCellsWhiteOrClearWithTheKanjiOfTheSpeeches) {
+  auto img = bf::LoadPng(kAssets + "Fonts/mplus_12.png");
+  ASSERT_TRUE(img.has_value());
+  EXPECT_EQ(img->width, 32 * 12);
+  EXPECT_EQ(img->height % 13, 0);
+  std::ifstream in(kAssets + "Fonts/mplus_12.txt");
+  std::string line;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line[0], '#');
+  std::map<char32_t, AtlasGlyph> glyphs;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    std::string hex;
+    AtlasGlyph g;
+    ASSERT_TRUE(ls >> hex >> g.cell >> g.advance) << line;
+    glyphs[static_cast<char32_t>(std::stoul(hex, nullptr, 16))] = g;
+  }
+  const int cells = (img->width / 12) * (img->height / 13);
+  for (size_t i = 0; i < img->pixels.size(); i += 4) {
+    const uint8_t* p = &img->pixels[i];
+    ASSERT_TRUE((p[0] == 255 && p[1] == 255 && p[2] == 255 && p[3] == 255) || p[3] == 0) << "pixel " << i / 4;
+  }
+  auto column = [&](int cell, int x) {
+    int n = 0;
+    for (int y = 0; y < 13; ++y)
+      n += img->pixels[(static_cast<size_t>((cell / 32) * 13 + y) * img->width + (cell % 32) * 12 + x) * 4 + 3] > 0;
+    return n;
+  };
+  const std::pair<const char32_t*, int> cases[] = {
+      {U"AZaz09?%(G", 6}, {U"あいをんがぱっ", 12}, {U"アヴーッ", 12}, {U"ＡＧ０９（）！？", 12},
+      {U"階層運賃暇参払装備潰貰", 12}, {U"「」、。", 12},
+  };
+  for (const auto& [text, advance] : cases)
+    for (const char32_t* c = text; *c; ++c) {
+      auto it = glyphs.find(*c);
+      ASSERT_NE(it, glyphs.end()) << "no glyph U+" << std::hex << static_cast<unsigned>(*c);
+      const AtlasGlyph& g = it->second;
+      ASSERT_TRUE(g.cell >= 0 && g.cell < cells);
+      EXPECT_EQ(g.advance, advance) << std::hex << static_cast<unsigned>(*c);
+      int ink = 0;
+      for (int x = 0; x < advance; ++x) ink += column(g.cell, x);
+      EXPECT_GT(ink, 0) << std::hex << static_cast<unsigned>(*c);
+      if (*c >= 0x4E00 && *c <= 0x9FFF) {
+        EXPECT_EQ(column(g.cell, 11), 0) << std::hex << static_cast<unsigned>(*c);
+        EXPECT_GT(ink, 30) << std::hex << static_cast<unsigned>(*c);
+      }
+    }
+  ASSERT_TRUE(glyphs.count(U' '));
+  EXPECT_EQ(glyphs[U' '].advance, 6);
+}
+
 }  // namespace

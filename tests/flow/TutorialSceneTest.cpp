@@ -246,6 +246,8 @@ TEST_F(Tutorial, EveryTextFitsItsBoxInBothLanguages) {
       const bf::Vec2 p = node->WorldPosition();
       EXPECT_GE(p.y - h * 0.5f, c.y - inner.y * 0.5f) << what;
       EXPECT_LE(p.y + h * 0.5f, c.y + inner.y * 0.5f) << what;
+      // Measured in the font the text is drawn with (a Japanese prompt: the body font).
+      const bf::Font* font = bf::Font::For(node->text->face);
       for (const std::string& l : ls) {
         const float w = static_cast<float>(font->LineWidth(bf::DecodeUtf8(l)));
         EXPECT_LE(w, inner.x) << what << ": " << l;
@@ -258,6 +260,7 @@ TEST_F(Tutorial, EveryTextFitsItsBoxInBothLanguages) {
       const bf::Framebuffer& fb = engine.FrameBufferRef();
       const bf::Color col = node->text->color;
       const bf::Vec2 p = node->WorldPosition();
+      const bf::Font* font = bf::Font::For(node->text->face);
       float w = 0;
       for (const std::string& l : ls) w = std::max(w, static_cast<float>(font->LineWidth(bf::DecodeUtf8(l))));
       const float h = static_cast<float>(ls.size() * node->text->lineHeight);

@@ -200,13 +200,18 @@ TEST_P(CampLanguages, EveryTextOfTheCampMenusFitsItsBoxAndThePicturesAreTaken) {
   StartAtCamp({150, 99999999, 0, eng});
   // The widest texts: the deepest slider floor, the dearest fare, a long job name.
   King().InitKingRespawnMessage(true, 999999999);
-  const bf::Font* font = bf::Font::Default();
+  // English speeches in the label font, Japanese ones in the 12-dot body font (a line more).
+  const bf::TextFace face = eng ? bf::TextFace::Label : bf::TextFace::Body;
+  EXPECT_EQ(King().TXT_MSG->text->face, face);
+  const bf::Font* font = bf::Font::For(face);
   ASSERT_NE(font, nullptr);
+  ASSERT_EQ(font == bf::Font::Default(), eng);
+  const int maxLines = eng ? TopKingMessageMenu::SERIF_MAX_LINES : TopKingMessageMenu::SERIF_MAX_LINES_JPN;
   for (int t = TopKingMessageMenu::ZERO; t <= TopKingMessageMenu::STATUS_RESET_AFTER; ++t) {
     const auto type = static_cast<TopKingMessageMenu::TYPE>(t);
     const std::string what = "speech " + std::to_string(t);
     const std::string text = King().CreateSerifText(type, eng);
-    const std::string laid = TopKingMessageMenu::LayoutSerif(text, TopKingMessageMenu::SERIF_WIDTH);
+    const std::string laid = TopKingMessageMenu::LayoutSerif(text, TopKingMessageMenu::SERIF_WIDTH, face);
     std::vector<std::u32string> lines(1);
     for (char32_t c : bf::DecodeUtf8(laid)) {
       if (c == U'\n') {
@@ -214,13 +219,13 @@ TEST_P(CampLanguages, EveryTextOfTheCampMenusFitsItsBoxAndThePicturesAreTaken) {
         continue;
       }
       lines.back().push_back(c);
-      // Every character is in the label font (a missing one would show as '?').
+      // Every character is in the speech's font (a missing one would show as '?').
       if (c != U'?') {
         EXPECT_NE(font->Find(c), font->Find(U'?')) << what << " U+" << std::hex << static_cast<uint32_t>(c);
       }
       EXPECT_NE(static_cast<uint32_t>(c), static_cast<uint32_t>(U'\r')) << what;
     }
-    EXPECT_LE(lines.size(), static_cast<size_t>(TopKingMessageMenu::SERIF_MAX_LINES)) << what << "\n" << laid;
+    EXPECT_LE(lines.size(), static_cast<size_t>(maxLines)) << what << "\n" << laid;
     for (const std::u32string& l : lines) EXPECT_LE(font->LineWidth(l), TopKingMessageMenu::SERIF_WIDTH) << what;
     // The action label fits its button.
     const std::string label = TopKingMessageMenu::ActionLabel(type, eng);

@@ -367,7 +367,8 @@ std::pair<float, float> TextExtent(const bf::Node& n) {
   size_t start = 0;
   for (size_t i = 0; i <= s.size(); ++i)
     if (i == s.size() || s[i] == U'\n') {
-      w = std::max(w, static_cast<float>(bf::Font::Default()->LineWidth(std::u32string_view(s).substr(start, i - start))));
+      w = std::max(w, static_cast<float>(
+                          bf::Font::For(n.text->face)->LineWidth(std::u32string_view(s).substr(start, i - start))));
       start = i + 1;
     }
   const float x = n.WorldPosition().x;

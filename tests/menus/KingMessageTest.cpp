@@ -100,8 +100,27 @@ TEST_F(KingMessages, TheSpeechesNameTheJobTheCoinsAndTheGoalInBothLanguages) {
   EXPECT_EQ(K::LayoutSerif("I have received your 42 coins.\r\nYou're very kind. Thank you.", 160),
             "I have received your 42 coins.\nYou're very kind. Thank you.");
   EXPECT_EQ(K::LayoutSerif("aaaa bbbb cccc", 36), "aaaa bbbb\ncccc");
-  // Japanese wraps between characters, keeping a closing mark with the character before it.
-  EXPECT_EQ(K::LayoutSerif("あいう。えお", 24), "あい\nう。え\nお");
+  // Japanese wraps between characters, keeping a closing mark with the character before it
+  // (and the last character with the one before it).
+  EXPECT_EQ(K::LayoutSerif("あいう。えお", 24), "あい\nう。\nえお");
+  // In the 12-dot body font: no small kana or long-vowel mark starts a line, and a paragraph
+  // never ends on one character alone (the line before hands one down).
+  const struct {
+    const char* text;
+    int width;
+    const char* laid;
+  } folds[] = {
+      {"あいうえおかきくけこさしすせそたちつてと", 156, "あいうえおかきくけこさしす\nせそたちつてと"},
+      {"あいうえおかきくけこさしす", 156, "あいうえおかきくけこさしす"},
+      {"あいうえおかきくけこさしすせ", 156, "あいうえおかきくけこさし\nすせ"},
+      {"あいうえおかきくけこさしす。", 156, "あいうえおかきくけこさ\nしす。"},
+      {"あいうえおかきくけこさしっと", 156, "あいうえおかきくけこさ\nしっと"},
+      {"あいうえおかきくけこさしーと", 156, "あいうえおかきくけこさ\nしーと"},
+      {"あいうえおかきくけこさしゃと", 156, "あいうえおかきくけこさ\nしゃと"},
+      {"ab cd ef", 20, "ab\ncd\nef"},
+  };
+  for (const auto& f : folds)
+    EXPECT_EQ(K::LayoutSerif(f.text, f.width, bf::TextFace::Body), f.laid) << f.text;
   EXPECT_EQ(King().TXT_MSG->text->text.find('\r'), std::string::npos);
 }
 

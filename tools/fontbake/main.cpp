@@ -1,4 +1,4 @@
-// fontbake: renders the misaki pixel font without anti-aliasing.
+// fontbake: renders the pixel fonts without anti-aliasing.
 //
 //   fontbake atlas FONT.ttf OUT.png OUT.txt
 //       the text atlas of labels: every glyph the font has in 8 x 8 cells, 64 a row, white on
@@ -11,11 +11,24 @@
 //       katakana, plain, voiced and semi-voiced (presentation/WideKana.h), 16 cells a row;
 //       "plain" in 8 x 8 cells beside font_6x8, "outlined" with a one-dot ink outline in 10 x 10
 //       cells beside font_8x9
+//   fontbake body FULL.pcf HALF.pcf TEXTS.txt OUT.png OUT.txt
+//       the atlas of Japanese body text (balloons, message windows): a 12-dot bitmap face whose
+//       full-width glyphs come from FULL (a JIS X 0208 font, its codes read through EUC-JP) and
+//       whose half-width Latin comes from HALF (ISO 8859-1), in 12 x 13 cells, 32 a row, white
+//       on transparent, with a glyph list like the label atlas's. Only what the game can show
+//       is baked: printable ASCII, the kana, the full-width Latin forms, the JIS punctuation
+//       and marks, and every other character that a file named in TEXTS (one path a line)
+//       holds; a character of the texts that the face lacks is named and left out.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BDF_H
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <set>
+#include <sstream>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -268,6 +281,235 @@ int Kana(const std::string& ttf, const std::string& look, const std::string& png
   return missing ? 1 : 0;
 }
 
+
+// ---- The body face ---------------------------------------------------------------------------
+
+constexpr int kBodyCellW = 12;
+constexpr int kBodyCellH = 13;
+constexpr int kBodyPerRow = 32;
+
+// One glyph of a bitmap face in a 12 x 13 cell: rows from the face's ascender down.
+struct BodyBitmap {
+  bool on[kBodyCellH][kBodyCellW] = {};
+  int advance = 0;
+};
+
+class BitmapFace {
+ public:
+  ~BitmapFace() {
+    if (mFace) FT_Done_Face(mFace);
+    if (mLib) FT_Done_FreeType(mLib);
+  }
+  bool Open(const std::string& path) {
+    if (FT_Init_FreeType(&mLib) || FT_New_Face(mLib, path.c_str(), 0, &mFace)) return false;
+    // A bitmap face has its one strike; FreeType sets no charmap for a non-Unicode one.
+    if (mFace->num_fixed_sizes > 0 && FT_Select_Size(mFace, 0)) return false;
+    if (!mFace->charmap && mFace->num_charmaps > 0 && FT_Set_Charmap(mFace, mFace->charmaps[0])) return false;
+    const char* encoding = nullptr;
+    const char* registry = nullptr;
+    if (FT_Get_BDF_Charset_ID(mFace, &encoding, &registry) == 0 && registry)
+      mJis = strncasecmp(registry, "jisx0208", 8) == 0;
+    mAscender = static_cast<int>(mFace->size->metrics.ascender >> 6);
+    return true;
+  }
+  bool Jis() const { return mJis; }
+  FT_Face Get() const { return mFace; }
+  bool Render(FT_UInt glyphIndex, BodyBitmap& out) const {
+    if (FT_Load_Glyph(mFace, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) return false;
+    FT_GlyphSlot slot = mFace->glyph;
+    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO && slot->bitmap.rows > 0) return false;
+    out = BodyBitmap{};
+    out.advance = std::clamp(static_cast<int>(slot->advance.x >> 6), 0, kBodyCellW);
+    const FT_Bitmap& bm = slot->bitmap;
+    for (unsigned y = 0; y < bm.rows; ++y)
+      for (unsigned x = 0; x < bm.width; ++x) {
+        const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
+        if (!(row[x >> 3] & (0x80 >> (x & 7)))) continue;
+        int px = slot->bitmap_left + static_cast<int>(x);
+        int py = mAscender - slot->bitmap_top + static_cast<int>(y);
+        if (px >= 0 && px < kBodyCellW && py >= 0 && py < kBodyCellH) out.on[py][px] = true;
+      }
+    return true;
+  }
+
+ private:
+  FT_Library mLib = nullptr;
+  FT_Face mFace = nullptr;
+  int mAscender = 0;
+  bool mJis = false;
+};
+
+// The Unicode character of a JIS X 0208 code (row and cell in 0x21..0x7E), through the C
+// library's EUC-JP converter; 0 when it has none.
+char32_t JisToUnicode(iconv_t cd, unsigned jis) {
+  char in[2] = {static_cast<char>(((jis >> 8) & 0x7F) | 0x80), static_cast<char>((jis & 0x7F) | 0x80)};
+  char out[8] = {};
+  char* ip = in;
+  char* op = out;
+  size_t il = sizeof in, ol = sizeof out;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1) || op - out != 4) return 0;
+  char32_t c = 0;
+  std::memcpy(&c, out, 4);
+  return c;
+}
+
+// Characters the game writes in one Unicode form and JIS X 0208 holds in another.
+constexpr std::pair<char32_t, char32_t> kBodyAliases[] = {
+    {U'\uFF5E', U'\u301C'},  // fullwidth tilde: the wave dash
+    {U'\u2225', U'\u2016'},  // parallel: the double vertical line
+    {U'\uFF0D', U'\u2212'},  // fullwidth hyphen-minus: the minus sign
+    {U'\u2014', U'\u2015'},  // em dash: the horizontal bar
+    {U'\uFFE0', U'\u00A2'}, {U'\uFFE1', U'\u00A3'}, {U'\uFFE2', U'\u00AC'},
+};
+
+bool ReadTexts(const std::string& listPath, std::set<char32_t>& chars) {
+  std::ifstream list(listPath);
+  if (!list) return false;
+  std::string path;
+  while (std::getline(list, path)) {
+    if (path.empty()) continue;
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+      std::cerr << "fontbake: cannot read " << path << "\n";
+      return false;
+    }
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    const std::string s = ss.str();
+    for (size_t i = 0; i < s.size();) {
+      const unsigned char c = static_cast<unsigned char>(s[i]);
+      const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+      if (len == 1 || i + len > s.size()) {
+        ++i;
+        continue;
+      }
+      char32_t cp = len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+      for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+      chars.insert(cp);
+      i += static_cast<size_t>(len);
+    }
+  }
+  return true;
+}
+
+int Body(const std::string& fullPath, const std::string& halfPath, const std::string& textsPath,
+         const std::string& pngPath, const std::string& listPath) {
+  BitmapFace full, half;
+  if (!full.Open(fullPath) || !full.Jis()) {
+    std::cerr << "fontbake: cannot open " << fullPath << " as a JIS X 0208 bitmap font\n";
+    return 1;
+  }
+  if (!half.Open(halfPath)) {
+    std::cerr << "fontbake: cannot open " << halfPath << "\n";
+    return 1;
+  }
+  // Unicode -> glyph of the full face.
+  iconv_t cd = iconv_open("UTF-32LE", "EUC-JP");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    std::cerr << "fontbake: the C library has no EUC-JP converter\n";
+    return 1;
+  }
+  // The fixed sets are JIS rows: 1 and 2 (punctuation and marks), 3 (full-width Latin), 4 and 5
+  // (the kana); Greek, Cyrillic and box drawing (rows 6 to 8) and the kanji only when written.
+  std::map<char32_t, FT_UInt> fullGlyphs;
+  std::set<char32_t> fixedRows;
+  FT_UInt gi = 0;
+  for (FT_ULong code = FT_Get_First_Char(full.Get(), &gi); gi != 0; code = FT_Get_Next_Char(full.Get(), code, &gi))
+    if (char32_t u = JisToUnicode(cd, static_cast<unsigned>(code))) {
+      fullGlyphs.emplace(u, gi);
+      if (code < 0x2600) fixedRows.insert(u);
+    }
+  iconv_close(cd);
+  for (const auto& [alias, target] : kBodyAliases) {
+    auto it = fullGlyphs.find(target);
+    if (it != fullGlyphs.end()) fullGlyphs.emplace(alias, it->second);
+  }
+
+  // What to bake: the fixed sets the face has, and whatever the texts hold.
+  std::set<char32_t> wanted, written;
+  for (char32_t c = 0x20; c < 0x7F; ++c) wanted.insert(c);
+  wanted.insert(fixedRows.begin(), fixedRows.end());
+  if (!ReadTexts(textsPath, written)) {
+    std::cerr << "fontbake: cannot read the text list " << textsPath << "\n";
+    return 1;
+  }
+  wanted.insert(written.begin(), written.end());
+
+  struct Cell {
+    int index;
+    BodyBitmap bm;
+  };
+  std::map<std::pair<int, FT_UInt>, Cell> cells;  // (face, glyph) -> cell
+  std::vector<std::tuple<char32_t, int, int>> list;
+  std::vector<char32_t> lacking;
+  for (char32_t c : wanted) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xFEFF || c == 0xFFFD) continue;
+    // Half-width Latin from the half face; everything else from the full face, the Latin-1
+    // letters it lacks from the half face.
+    int faceNo = -1;
+    FT_UInt glyph = 0;
+    if (c < 0x7F) {
+      glyph = FT_Get_Char_Index(half.Get(), c), faceNo = 1;
+    } else if (auto it = fullGlyphs.find(c); it != fullGlyphs.end()) {
+      glyph = it->second, faceNo = 0;
+    } else if (c < 0x100) {
+      glyph = FT_Get_Char_Index(half.Get(), c), faceNo = 1;
+    }
+    if (glyph == 0) {
+      // Half-width kana, circled digits and the like stay in the label font.
+      lacking.push_back(c);
+      continue;
+    }
+    auto key = std::make_pair(faceNo, glyph);
+    auto it = cells.find(key);
+    if (it == cells.end()) {
+      Cell cell{static_cast<int>(cells.size()), {}};
+      if (!(faceNo == 0 ? full : half).Render(glyph, cell.bm)) {
+        lacking.push_back(c);
+        continue;
+      }
+      it = cells.emplace(key, cell).first;
+    }
+    list.emplace_back(c, it->second.index, it->second.bm.advance);
+  }
+  if (!lacking.empty()) {
+    std::cerr << "fontbake: the body face has no glyph for " << lacking.size() << " characters of the texts:";
+    for (char32_t c : lacking) std::cerr << " U+" << std::hex << std::uppercase << static_cast<unsigned>(c);
+    std::cerr << std::dec << " (left out)\n";
+  }
+
+  const int count = static_cast<int>(cells.size());
+  Image img;
+  img.Resize(kBodyPerRow * kBodyCellW, std::max(1, (count + kBodyPerRow - 1) / kBodyPerRow) * kBodyCellH);
+  for (const auto& [key, cell] : cells) {
+    const int ox = (cell.index % kBodyPerRow) * kBodyCellW, oy = (cell.index / kBodyPerRow) * kBodyCellH;
+    for (int y = 0; y < kBodyCellH; ++y)
+      for (int x = 0; x < kBodyCellW; ++x)
+        if (cell.bm.on[y][x]) img.Set(ox + x, oy + y, 255, 255, 255, 255);
+  }
+  if (!Save(pngPath, img)) {
+    std::cerr << "fontbake: cannot write " << pngPath << "\n";
+    return 1;
+  }
+  std::ofstream out(listPath + ".tmp");
+  out << "# M+ bitmap 12 dot (mplus_j12r, mplus_f12r): <codepoint hex> <cell index> <advance px>; cells 12x13, "
+         "32 a row\n";
+  for (const auto& [code, cell, adv] : list) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%04X %d %d\n", static_cast<unsigned>(code), cell, adv);
+    out << line;
+  }
+  out.close();
+  std::error_code ec;
+  fs::rename(listPath + ".tmp", listPath, ec);
+  if (!out || ec) {
+    std::cerr << "fontbake: cannot write " << listPath << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -275,8 +517,10 @@ int main(int argc, char** argv) {
   if (a.size() == 4 && a[0] == "atlas") return Atlas(a[1], a[2], a[3]);
   if (a.size() == 4 && a[0] == "sheet") return Sheet(a[1], a[2], a[3]);
   if (a.size() == 4 && a[0] == "kana") return Kana(a[1], a[2], a[3]);
+  if (a.size() == 6 && a[0] == "body") return Body(a[1], a[2], a[3], a[4], a[5]);
   std::cerr << "usage: fontbake atlas FONT.ttf OUT.png OUT.txt\n"
                "       fontbake sheet FONT.ttf font_6x8|font_8x9 OUT.png\n"
-               "       fontbake kana FONT.ttf plain|outlined OUT.png\n";
+               "       fontbake kana FONT.ttf plain|outlined OUT.png\n"
+               "       fontbake body FULL.pcf HALF.pcf TEXTS.txt OUT.png OUT.txt\n";
   return 2;
 }
