@@ -496,8 +496,14 @@ TEST_F(InfoInFight, PicturesOfTheMenu) {
               0);
     Tap(Menu().BTN_SIZE);
     runner.RunSeconds(0.25);
-    if (!Menus().IsOpenMonsterInfoMenu()) FightUntilTheMenuOpens();
-    runner.RunFrames(2);
+    // The picture of the settled board: not while it unfolds, nor while it folds away after a
+    // kill (the next monster's board then opens).
+    for (int frame = 0; frame < 600; ++frame) {
+      if (!Menus().IsOpenMonsterInfoMenu()) FightUntilTheMenuOpens();
+      if (Menu().ROOT->scale.y == 1.0f && Menus().IsOpenMonsterInfoMenu()) break;
+      runner.RunFrames(1);
+    }
+    ASSERT_EQ(Menu().ROOT->scale.y, 1.0f);
     ASSERT_TRUE(Menu().mMiniSizeFlg);
     ASSERT_TRUE(engine.SaveFrame((out / ("monster_info_mini_" + lang + ".png")).string(), 3));
     const MonsterStatusData& now = *Menu().mMonsterStatusData;
