@@ -59,8 +59,8 @@ void OpenUrl(const std::string& url) {
   if (!bf::Device::Get().OpenUrl(url)) bf::Log::Line("ending: could not open " + url);
 }
 
-float TextWidth(const std::string& s) {
-  const bf::Font* font = bf::Font::Default();
+float TextWidth(const std::string& s, bf::TextFace face = bf::TextFace::Label) {
+  const bf::Font* font = bf::Font::For(face);
   return font ? static_cast<float>(font->LineWidth(bf::DecodeUtf8(s))) : static_cast<float>(s.size() * 4);
 }
 
@@ -163,19 +163,24 @@ void EndingWindow::SetRow(std::vector<bf::Node*>& list, size_t index, float y, c
   // One art pixel per font pixel: the labels' half scale of a phone screen is the canvas here.
   row->scale = {1, 1};
   int lines = 1;
+  // The credited names are written in Latin letters in both languages; the Japanese sentences
+  // are drawn in the body font.
+  const bool body = !right && !Global::Instance().IsEnglish();
+  row->text->face = body ? bf::TextFace::Body : bf::TextFace::Label;
+  row->text->lineHeight = static_cast<int>(mRowPitch);
   if (right) {
     row->text->text = text;
     row->position = {PAGE_RIGHT, y};
   } else {
     // A row wider than the page folds under its first words.
-    const std::vector<std::string> folded = HelpWindow::FoldText(text, PAGE_RIGHT - PAGE_LEFT);
+    const std::vector<std::string> folded = HelpWindow::FoldText(text, PAGE_RIGHT - PAGE_LEFT, row->text->face);
     std::string joined;
     for (const std::string& f : folded) joined += (joined.empty() ? "" : "\n") + f;
     row->text->text = joined;
     lines = static_cast<int>(folded.size());
     row->position = {PAGE_LEFT, y};
   }
-  mPageRows.push_back({row, y, lines});
+  mPageRows.push_back({row, y, lines, right, text});
   row->SetActive(true);
 }
 
@@ -183,14 +188,60 @@ float EndingWindow::PixelY(float y) const {
   // Every row set above `y` pushes it down by its folded lines.
   float extra = 0;
   for (const PageRow& r : mPageRows)
-    if (r.y > y) extra += static_cast<float>(r.lines - 1) * ROW_PITCH;
-  return std::round(y * (ROW_PITCH / DIFF_Y_LINE)) - extra;
+    if (r.y > y) extra += static_cast<float>(r.lines - 1) * mRowPitch;
+  return std::round(y * (mRowPitch / DIFF_Y_LINE)) - extra;
 }
 
 void EndingWindow::PlaceRows() {
   for (const PageRow& r : mPageRows) {
     // A text of several lines is centred on its node: its first line stays on the row.
-    r.node->position.y = PixelY(r.y) - static_cast<float>(r.lines - 1) * ROW_PITCH * 0.5f;
+    r.node->position.y = PixelY(r.y) - static_cast<float>(r.lines - 1) * mRowPitch * 0.5f;
+  }
+}
+
+void EndingWindow::FlowSentences(const std::vector<size_t>& headings) {
+  // The rows were written for lines of 21 characters; the body font holds 14 to a line. A
+  // sentence that goes on into the row under it (the row ends without 。！？, is no heading
+  // and no "①" item of a list, and the next row stands one line below at the same indent)
+  // is joined with it and folded as one, so that the page reads as sentences and not as
+  // broken rows.
+  auto indexOf = [&](const bf::Node* n) {
+    return static_cast<size_t>(std::find(LIST_TXT_LEFT.begin(), LIST_TXT_LEFT.end(), n) - LIST_TXT_LEFT.begin());
+  };
+  auto indent = [](const std::u32string& t) {
+    size_t k = 0;
+    while (k < t.size() && t[k] == U'\u3000') ++k;
+    return k;
+  };
+  for (size_t a = 0; a < mPageRows.size(); ++a) {
+    PageRow& row = mPageRows[a];
+    if (row.right || row.lines == 0) continue;
+    if (std::find(headings.begin(), headings.end(), indexOf(row.node)) != headings.end()) continue;
+    std::u32string text = bf::DecodeUtf8(row.text);
+    const size_t in = indent(text);
+    if (in < text.size() && text[in] >= U'\u2460' && text[in] <= U'\u2473') continue;
+    float nextY = row.y - DIFF_Y_LINE;
+    bool joined = false;
+    for (size_t b = a + 1; b < mPageRows.size(); ++b) {
+      PageRow& next = mPageRows[b];
+      if (next.right) continue;
+      if (text.empty() || std::u32string_view(U"。！？").find(text.back()) != std::u32string_view::npos) break;
+      const std::u32string more = bf::DecodeUtf8(next.text);
+      if (next.y != nextY || indent(more) != in || more.size() <= in) break;
+      text += more.substr(in);
+      next.lines = 0;
+      next.node->SetActive(false);
+      nextY -= DIFF_Y_LINE;
+      joined = true;
+    }
+    if (!joined) continue;
+    const std::vector<std::string> folded =
+        HelpWindow::FoldText(bf::EncodeUtf8(text), PAGE_RIGHT - PAGE_LEFT, row.node->text->face);
+    std::string all;
+    for (const std::string& f : folded) all += (all.empty() ? "" : "\n") + f;
+    row.node->text->text = all;
+    row.text = bf::EncodeUtf8(text);
+    row.lines = static_cast<int>(folded.size());
   }
 }
 
@@ -200,6 +251,7 @@ void EndingWindow::BuildPage() {
   mPageRows.clear();
   Global& g = Global::Instance();
   const bool eng = g.IsEnglish();
+  mRowPitch = eng ? ROW_PITCH : BODY_ROW_PITCH;
   auto L = [&](size_t i, float y, const char* e, const char* j) { SetRow(LIST_TXT_LEFT, i, y, Pick(eng, e, j), false); };
   L(0, -30, "Brambleflit", "ふわとこ");
   L(1, -68, "Development", "開発");
@@ -250,10 +302,11 @@ void EndingWindow::BuildPage() {
   // The title and the last word stand in the middle; headings are gold.
   for (size_t k : {size_t{0}, i + 8}) {
     bf::Node* row = LIST_TXT_LEFT[k];
-    row->position.x = -std::floor(TextWidth(row->text->text) * 0.5f);
+    row->position.x = -std::floor(TextWidth(row->text->text, row->text->face) * 0.5f);
   }
   std::vector<size_t> headings = {0, 1, 2, 3, 15, i, i + 4, i + 8};
   if (i == 23) headings.push_back(20);
+  if (!eng) FlowSentences(headings);
   for (size_t k = 0; k < LIST_TXT_LEFT.size(); ++k) {
     const bool heading = std::find(headings.begin(), headings.end(), k) != headings.end();
     LIST_TXT_LEFT[k]->text->color = heading ? kGold : kText;

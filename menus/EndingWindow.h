@@ -38,6 +38,9 @@ class EndingWindow {
   // A row of DIFF_Y_LINE is drawn ROW_PITCH pixels high, so that the 8-pixel lines of the
   // label font keep two pixels between them; every gap of the page grows in proportion.
   static constexpr float ROW_PITCH = 10.0f;
+  // In Japanese the page's sentences are drawn in the 12-dot body font, whose lines stand 14
+  // pixels apart; the rows and gaps of the page grow with them.
+  static constexpr float BODY_ROW_PITCH = 14.0f;
 
   // The names credited in the right list of the page, the same in both languages.
   static const char* const CREDIT_DEVELOPER;
@@ -94,12 +97,19 @@ class EndingWindow {
   // The page as drawn, in pixels: its height (mContentHeight drawn) and, per row set, the
   // page height it was given and its folded lines.
   float mPixelHeight = 0;
+  // The pitch of the page being shown: ROW_PITCH, or BODY_ROW_PITCH in Japanese.
+  float mRowPitch = ROW_PITCH;
   struct PageRow {
     bf::Node* node;
     float y;
-    int lines;
+    int lines;  // 0: a row whose sentence the row above it took in
+    bool right = false;
+    std::string text;  // as written, before folding
   };
   std::vector<PageRow> mPageRows;
+  // The Japanese page in the body font: a sentence written over several rows flows on as one
+  // text folded at the page's width (see the source).
+  void FlowSentences(const std::vector<size_t>& headings);
   // Places the rows of the page at their drawn heights; returns where height `y` is drawn.
   void PlaceRows();
   float PixelY(float y) const;

@@ -64,8 +64,8 @@ bool IsLoneCharacter(std::u32string_view row) {
 // The marks of the bitmap font drawn in colour: coin, attack, guard, magic and the hiragana
 // marks (the options, the pet); tinting them would turn them into ink blots.
 bool IsColouredMark(char32_t c) { return c == U'a' || c == U'c' || c == U'e' || c == U'g' || (c >= U'あ' && c <= U'ま'); }
-float CharWidth(char32_t c) {
-  if (const bf::Font* font = bf::Font::Default())
+float CharWidth(char32_t c, bf::TextFace face = bf::TextFace::Label) {
+  if (const bf::Font* font = bf::Font::For(face))
     if (const bf::Glyph* g = font->Find(c)) return static_cast<float>(g->advance);
   const bool narrow = c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F);
   return narrow ? 4.0f : 8.0f;
@@ -415,9 +415,10 @@ float HelpWindow::TextWidth(const std::string& text) {
   return w;
 }
 
-std::vector<std::string> HelpWindow::FoldText(const std::string& text, float width) {
+std::vector<std::string> HelpWindow::FoldText(const std::string& text, float width, bf::TextFace face) {
   std::u32string rest = bf::DecodeUtf8(text);
-  auto widthOf = [](std::u32string_view s) {
+  auto CharWidth = [face](char32_t c) { return ::CharWidth(c, face); };
+  auto widthOf = [&](std::u32string_view s) {
     float w = 0;
     for (char32_t c : s) w += CharWidth(c);
     return w;

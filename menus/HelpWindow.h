@@ -141,7 +141,9 @@ class HelpWindow {
   // pieces broken at ideographic spaces where one is near enough, else between characters (no
   // row starts with a closing mark, a prolonged sound mark or a small kana), each further row
   // indented like the first one's words.
-  static std::vector<std::string> FoldText(const std::string& text, float width);
+  // Measured in the font of `face` (the label font unless told).
+  static std::vector<std::string> FoldText(const std::string& text, float width,
+                                           bf::TextFace face = bf::TextFace::Label);
   // Width of a text in the label font (8 a full-width character, 4 a half-width one).
   static float TextWidth(const std::string& text);
 

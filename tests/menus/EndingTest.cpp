@@ -72,7 +72,20 @@ class Ending : public MenuScene {
   int Opened(const std::string& url) const {
     return static_cast<int>(std::count(device.openedUrls.begin(), device.openedUrls.end(), url));
   }
-  std::string LeftRow(size_t i) { return Window().LIST_TXT_LEFT.at(i)->text->text; }
+  // A row's text as written: a row folded onto lines of its own is read back whole (the fold
+  // and the indent of the lines under the first).
+  std::string LeftRow(size_t i) {
+    const std::u32string shown = bf::DecodeUtf8(Window().LIST_TXT_LEFT.at(i)->text->text);
+    std::u32string whole;
+    for (size_t k = 0; k < shown.size(); ++k) {
+      if (shown[k] != U'\n') {
+        whole.push_back(shown[k]);
+        continue;
+      }
+      while (k + 1 < shown.size() && shown[k + 1] == U'\u3000') ++k;
+    }
+    return bf::EncodeUtf8(whole);
+  }
 };
 
 // A hero far beyond B100F: the boss falls to a few blows and cannot hurt him much.
@@ -256,7 +269,9 @@ TEST_F(Ending, TheFirstClearBlockShowsOnlyOnTheGamesFirstClearOfAMixedJob) {
     EXPECT_EQ(LeftRow(c.block ? 23 : 20), "②タイムアタック");
     if (c.block) {
       EXPECT_EQ(LeftRow(20), "★☆★初回クリア時のみ特別サービス★☆★");
-      EXPECT_EQ(LeftRow(21), "　今回だけ最終ジョブのナイトが");
+      // In the body font the sentence written over two rows reads on as one text.
+      EXPECT_EQ(LeftRow(21), "　今回だけ最終ジョブのナイトがマスターしたことになります！");
+      EXPECT_FALSE(Window().LIST_TXT_LEFT.at(22)->active);
     }
     Window().CloseEndingWindow();
   }
@@ -494,6 +509,22 @@ TEST_F(Ending, EveryTextFitsItsBoxInBothLanguages) {
 
     Window().OpenEndingWindow();
     CheckInside(*Window().ROOT, -90, 90, "ending " + lang);
+    // The Japanese sentences are drawn in the body font, which has a glyph of its own for each
+    // of their characters (a missing one would show as '?'); the English page keeps the label font.
+    const bf::Font* body = bf::Font::Body();
+    ASSERT_NE(body, nullptr);
+    int bodyRows = 0;
+    for (const bf::Node* n : Window().LIST_TXT_LEFT) {
+      if (!n->active || n->text->text.empty()) continue;
+      EXPECT_EQ(n->text->face, eng ? bf::TextFace::Label : bf::TextFace::Body) << n->text->text;
+      if (n->text->face != bf::TextFace::Body) continue;
+      ++bodyRows;
+      for (char32_t c : bf::DecodeUtf8(n->text->text))
+        if (c != U'\n') {
+          EXPECT_TRUE(body->Has(c)) << n->text->text << ": U+" << std::hex << static_cast<uint32_t>(c);
+        }
+    }
+    EXPECT_EQ(bodyRows > 0, !eng);
     Step(1.2);
     Shot("ending");
     Step(10);

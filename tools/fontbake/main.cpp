@@ -363,6 +363,24 @@ constexpr std::pair<char32_t, char32_t> kBodyAliases[] = {
     {U'\uFFE0', U'\u00A2'}, {U'\uFFE1', U'\u00A3'}, {U'\uFFE2', U'\u00AC'},
 };
 
+// Characters the texts write that the face has no glyph for, drawn here in its style: the
+// circled digits of the ending page's list ('#' a dot; rows 0 to 10 as the face's kanji).
+struct BodyExtra {
+  char32_t code;
+  const char* rows[11];
+};
+constexpr BodyExtra kBodyExtras[] = {
+    {U'\u2460',
+     {"...#####...", ".##.....##.", ".#...#...#.", "#...##....#", "#....#....#", "#....#....#", "#....#....#",
+      "#....#....#", ".#..###..#.", ".##.....##.", "...#####..."}},
+    {U'\u2461',
+     {"...#####...", ".##.....##.", ".#..###..#.", "#..#...#..#", "#......#..#", "#.....#...#", "#....#....#",
+      "#...#.....#", ".#.#####.#.", ".##.....##.", "...#####..."}},
+    {U'\u2462',
+     {"...#####...", ".##.....##.", ".#.####..#.", "#......#..#", "#......#..#", "#...###...#", "#......#..#",
+      "#......#..#", ".#.####..#.", ".##.....##.", "...#####..."}},
+};
+
 bool ReadTexts(const std::string& listPath, std::set<char32_t>& chars) {
   std::ifstream list(listPath);
   if (!list) return false;
@@ -457,8 +475,21 @@ int Body(const std::string& fullPath, const std::string& halfPath, const std::st
       glyph = FT_Get_Char_Index(half.Get(), c), faceNo = 1;
     }
     if (glyph == 0) {
-      // Half-width kana, circled digits and the like stay in the label font.
-      lacking.push_back(c);
+      // A character drawn here; half-width kana and the like stay in the label font.
+      const BodyExtra* extra = nullptr;
+      for (const BodyExtra& e : kBodyExtras)
+        if (e.code == c) extra = &e;
+      if (!extra) {
+        lacking.push_back(c);
+        continue;
+      }
+      auto key = std::make_pair(2, static_cast<FT_UInt>(c));
+      Cell cell{static_cast<int>(cells.size()), {}};
+      for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 11; ++x) cell.bm.on[y][x] = extra->rows[y][x] == '#';
+      cell.bm.advance = kBodyCellW;
+      cells.emplace(key, cell);
+      list.emplace_back(c, cell.index, cell.bm.advance);
       continue;
     }
     auto key = std::make_pair(faceNo, glyph);
