@@ -45,10 +45,11 @@ constexpr RowForm kRowForms[] = {
 const char* UnitText(bool english) { return english ? "/m" : "/ﾌﾝ"; }
 
 std::unique_ptr<BitmapFont> Text(bf::Node* parent, const char* name, float x, const bf::Node* glyph,
-                                 const std::string& text, bf::Color color) {
+                                 const std::string& text, bf::Color color, bool wideKana = false) {
   bf::Node* n = parent->CreateChild(name);
   n->position = {x, 0};
   auto f = std::make_unique<BitmapFont>(n, glyph, BitmapFont::FONT_6X8);
+  f->WIDE_KANA = wideKana;
   f->SetColor(color);
   f->InitString(text, BitmapFont::LEFT);
   return f;
@@ -67,15 +68,11 @@ TopAnalyzeBoard::TopAnalyzeBoard(bf::Node* parent, const bf::Node* glyph)
   BF_COIN_PER_MIN = Text(ROOT, "BF_COIN_PER_MIN", kCoinX, glyph, "a0", kCoinColor);
   mUnitEnglish = Global::Instance().IsEnglish();
   const char* unit = UnitText(mUnitEnglish);
-  BF_DMG_UNIT = Text(ROOT, "BF_DMG_UNIT", 0, glyph, unit, kCaptionColor);
-  BF_EXP_UNIT = Text(ROOT, "BF_EXP_UNIT", 0, glyph, unit, kCaptionColor);
-  BF_COIN_UNIT = Text(ROOT, "BF_COIN_UNIT", 0, glyph, unit, kCaptionColor);
   // The Japanese mark is written in half-width kana and drawn with the wide ones.
-  for (BitmapFont* f : {BF_DMG_UNIT.get(), BF_EXP_UNIT.get(), BF_COIN_UNIT.get()}) {
-    f->WIDE_KANA = true;
-    f->InitString(unit, BitmapFont::LEFT);
-    f->ReserveGlyphs(3);
-  }
+  BF_DMG_UNIT = Text(ROOT, "BF_DMG_UNIT", 0, glyph, unit, kCaptionColor, true);
+  BF_EXP_UNIT = Text(ROOT, "BF_EXP_UNIT", 0, glyph, unit, kCaptionColor, true);
+  BF_COIN_UNIT = Text(ROOT, "BF_COIN_UNIT", 0, glyph, unit, kCaptionColor, true);
+  for (BitmapFont* f : {BF_DMG_UNIT.get(), BF_EXP_UNIT.get(), BF_COIN_UNIT.get()}) f->ReserveGlyphs(3);
   // The rates change every second: each line keeps glyphs for a 32-bit number (and the mark).
   BF_DMG_PER_MIN->ReserveGlyphs(11);
   BF_EXP_PER_MIN->ReserveGlyphs(11);

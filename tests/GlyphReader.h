@@ -15,6 +15,21 @@ inline bool IsWideKanaPicture(const bf::Picture& p) {
   return p.sheet && (p.sheet->path == UiSpriteMaster::KANA_6X8_PATH || p.sheet->path == UiSpriteMaster::KANA_8X9_PATH);
 }
 
+// Whether a glyph is a half-width kana or voicing mark drawn with its narrow bitmap-font glyph.
+inline bool IsNarrowKanaPicture(const bf::Picture& p) {
+  if (IsWideKanaPicture(p)) return false;
+  for (char32_t c = 0xFF61; c <= 0xFF9F; ++c)
+    if (AsciiMaster::GetCodeIndex(c) == p.index) return true;
+  return false;
+}
+
+// How many of a line's glyphs are wide kana.
+inline int WideKanaCount(const BitmapFont& font) {
+  int n = 0;
+  for (const bf::Node* g : font.mImageList) n += IsWideKanaPicture(g->image->picture) ? 1 : 0;
+  return n;
+}
+
 inline std::vector<int32_t> GlyphNumbersOf(const BitmapFont& font) {
   std::vector<int32_t> out;
   int32_t folded = -1;  // the mark folded into the kana before

@@ -337,9 +337,7 @@ TEST_F(Camp, TheTaxiSignIsWrittenInTheLanguageAndStaysOnTheField) {
       EXPECT_EQ(Shown(c.BF_TAXI.get()), "TAXI >");
     } else {
       // "ﾀｸｼｰ>": the four kana in the wide glyphs, the arrow a letter.
-      int wide = 0;
-      for (const bf::Node* g : c.BF_TAXI->mImageList) wide += IsWideKanaPicture(g->image->picture) ? 1 : 0;
-      EXPECT_EQ(wide, 4);
+      EXPECT_EQ(WideKanaCount(*c.BF_TAXI), 4);
     }
     // Every glyph of the sign and of the largest treasury inside the field's 180 units.
     for (const BitmapFont* f : {c.BF_TAXI.get(), c.BF_COIN.get()})

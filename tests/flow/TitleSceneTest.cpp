@@ -544,12 +544,7 @@ TEST_F(Title, TheLogoSwitchesTheBannerAdsOnlyOnNewerPhones) {
 
 // ---- Texts in their boxes, pictures ----------------------------------------------------------
 
-// How many of a line's glyphs are wide kana, and how many half-width kana a text holds.
-int WideGlyphs(const BitmapFont& font) {
-  int n = 0;
-  for (const bf::Node* g : font.mImageList) n += IsWideKanaPicture(g->image->picture) ? 1 : 0;
-  return n;
-}
+// How many half-width kana a text holds.
 int KanaIn(const std::string& text) {
   int n = 0;
   for (char32_t c : bf::DecodeUtf8(text)) n += WideKana::FullForm(c, WideKana::PLAIN) != 0 ? 1 : 0;
@@ -640,7 +635,7 @@ TEST_F(Title, PicturesOfTheTitleKeepTheDollsOnTheirButtons) {
                                JobParamMaster::GetParam(lines[i].first).GetName(eng) + (i == 1 ? mix : "");
       EXPECT_EQ(GlyphsOf(b.BF_DATA.get()), Glyphs(line)) << line;
       // In Japanese these lines have room for the wide kana: every kana is drawn with one.
-      EXPECT_EQ(WideGlyphs(*b.BF_DATA), eng ? 0 : KanaIn(line)) << line;
+      EXPECT_EQ(WideKanaCount(*b.BF_DATA), eng ? 0 : KanaIn(line)) << line;
       const std::vector<framecheck::Pixel> ink = framecheck::PixelsDrawnBy(engine, *b.HERO_DOLL->GetNode());
       EXPECT_GT(ink.size(), 80u) << "slot " << i << " shows no doll";
       EXPECT_EQ(framecheck::Outside(ink, framecheck::BoxOf(engine, *b.ROOT, 1)), 0)
@@ -649,8 +644,10 @@ TEST_F(Title, PicturesOfTheTitleKeepTheDollsOnTheirButtons) {
     // The buttons' labels too, and the unlock offer's line.
     for (const BitmapFont* label : {M().BF_NEWGAME_LABEL, M().BF_CONTINUE_LABEL, M().BF_LANGUAGE_LABEL,
                                     M().BF_HELP_LABEL, M().BF_CREDIT_LABEL, M().BF_PRIVACYPOLICY_LABEL})
-      EXPECT_EQ(WideGlyphs(*label) > 0, !eng);
-    if (!eng) EXPECT_EQ(WideGlyphs(*Slot(4).BF_DATA), KanaIn("せ ｺｳｺｸ ｦ ﾐﾃ ﾃﾞｰﾀ ｦ ﾌﾔｽ"));
+      EXPECT_EQ(WideKanaCount(*label) > 0, !eng);
+    if (!eng) {
+      EXPECT_EQ(WideKanaCount(*Slot(4).BF_DATA), KanaIn("せ ｺｳｺｸ ｦ ﾐﾃ ﾃﾞｰﾀ ｦ ﾌﾔｽ"));
+    }
     // The selected slot's floor and time on the board under it.
     EXPECT_EQ(Shown(M().BF_PLAY_FLOOR), "B64F");
     EXPECT_EQ(Shown(M().BF_PLAY_TIME), "11:10:10");

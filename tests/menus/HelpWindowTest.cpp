@@ -109,10 +109,7 @@ class Help : public MenuScene {
       // label's glyphs lie inside the button.
       for (const BitmapFont* f : {l->BF_NAME, l->BF_CHANGE_LABEL})
         for (const bf::Node* g : f->mImageList)
-          if (g->image->picture.index != 0) {
-            const bool halfKana = !IsWideKanaPicture(g->image->picture) && g->image->picture.index >= AsciiMaster::GetCodeIndex(U'ｦ');
-            EXPECT_FALSE(halfKana) << what << ": " << menutest::Shown(f) << " draws a narrow kana";
-          }
+          EXPECT_FALSE(IsNarrowKanaPicture(g->image->picture)) << what << ": " << menutest::Shown(f) << " draws a narrow kana";
       const float half = l->BTN_CHANGE->image->size.x * 0.5f;
       for (const bf::Node* g : l->BF_CHANGE_LABEL->mImageList) {
         if (!IsWideKanaPicture(g->image->picture) && g->image->picture.index == AsciiMaster::GetCodeIndex(U' '))

@@ -365,10 +365,6 @@ TEST_F(InfoInFight, EveryMonstersTextsStayInTheirBoxesWithWideKana) {
     const MonsterStatusData* monster;
     ~Back() { menu.InitMonsterInfoMenu(*monster); }
   } back{menu, menu.mMonsterStatusData};
-  // The narrow sheet's half-width kana and voicing marks, which no line of the menu may show.
-  std::set<int32_t> narrowKana;
-  for (char32_t c = 0xFF61; c <= 0xFF9F; ++c)
-    if (const int32_t i = AsciiMaster::GetCodeIndex(c); i >= 0) narrowKana.insert(i);
   struct Part {
     const char* what;
     const BitmapFont* font;  // or the node alone
@@ -384,7 +380,7 @@ TEST_F(InfoInFight, EveryMonstersTextsStayInTheirBoxesWithWideKana) {
       const std::string label = what + " " + p.what;
       if (p.font) {
         for (const bf::Node* g : p.font->mImageList)
-          EXPECT_TRUE(IsWideKanaPicture(g->image->picture) || !narrowKana.count(g->image->picture.index)) << label;
+          EXPECT_FALSE(IsNarrowKanaPicture(g->image->picture)) << label;  // no narrow half-width kana
       }
       const std::vector<framecheck::Pixel> px = framecheck::PixelsDrawnBy(engine, *p.node);
       if (p.font && !p.font->mImageList.empty()) {
@@ -426,7 +422,7 @@ TEST_F(InfoInFight, EveryMonstersTextsStayInTheirBoxesWithWideKana) {
       menu.InitMonsterInfoMenu(st);
       ASSERT_TRUE(menu.BOARD_NORMAL->ActiveInHierarchy()) << what;
       ASSERT_FLOAT_EQ(menu.ROOT->scale.y, 1.0f);
-      for (const bf::Node* g : menu.BF_NAME->mImageList) wideNames += IsWideKanaPicture(g->image->picture);
+      wideNames += WideKanaCount(*menu.BF_NAME);
       std::vector<Part> parts = {
           {"level", menu.BF_LEVEL, menu.BF_LEVEL->mTextObject, well, 2},
           {"name", menu.BF_NAME, menu.BF_NAME->mTextObject, full},

@@ -101,9 +101,7 @@ TEST_P(SmallMenuScreens, TheMenuListShowsEveryLabelWholeOnItsButton) {
       EXPECT_EQ(g->image->size.y, static_cast<float>(p.sheet->cellH)) << text;
       EXPECT_EQ(g->WorldTransform().a, 1.0f) << text;
       EXPECT_EQ(g->WorldTransform().d, 1.0f) << text;
-      const int32_t glyph = AsciiMaster::GetCodeIndex(U'ｦ');
-      const bool kana = !eng && p.index != 0 && !IsWideKanaPicture(p) && p.index >= glyph;
-      EXPECT_FALSE(kana) << text << ": a half-width kana in its narrow glyph";
+      EXPECT_FALSE(!eng && IsNarrowKanaPicture(p)) << text << ": a half-width kana in its narrow glyph";
     }
   }
   ExpectTextsInside(list.ROOT, "menu list");

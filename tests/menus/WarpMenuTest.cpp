@@ -284,17 +284,15 @@ TEST_F(WaitWindow, TheBillboardsLabelFitsItInBothLanguages) {
   for (bool eng : {true, false}) {
     Global::Instance().SetEnglishFlg(eng);
     window.InitWarpWaitWindow(WarpWaitWindow::BACK_CAMP, 12);
-    int wide = 0;
     const bf::Node* board = window.IMG_AD_BILLBOARD->Find("IMG_BOARD");
     ASSERT_NE(board, nullptr);
     const float half = board->image->size.x * 0.5f - 2;  // inside the board's rim
     const float centre = board->WorldPosition().x;
     for (const bf::Node* g : window.BF_AD_LABEL->mImageList) {
-      wide += IsWideKanaPicture(g->image->picture) ? 1 : 0;
       EXPECT_GE(g->WorldPosition().x - g->image->size.x * 0.5f, centre - half) << eng;
       EXPECT_LE(g->WorldPosition().x + g->image->size.x * 0.5f, centre + half) << eng;
     }
-    EXPECT_EQ(wide, eng ? 0 : 4);
+    EXPECT_EQ(WideKanaCount(*window.BF_AD_LABEL), eng ? 0 : 4);
   }
 }
 

@@ -188,7 +188,9 @@ TEST_P(HudScreen, BoardsOfTheMainScene) {
     EXPECT_GE(line[k]->WorldPosition().x - line[k - 1]->WorldPosition().x, rates.BF_DMG_PER_MIN->mIntervalX) << k;
   // The Japanese mark's kana are the wide ones.
   for (const Node* g : rates.BF_COIN_UNIT->mImageList)
-    if (g->image->picture.index != AsciiMaster::GetCodeIndex(U'/')) EXPECT_EQ(IsWideKanaPicture(g->image->picture), !eng);
+    if (g->image->picture.index != AsciiMaster::GetCodeIndex(U'/')) {
+      EXPECT_EQ(IsWideKanaPicture(g->image->picture), !eng);
+    }
 
   // The five status rows, STR to LUK, keep two clear pixel rows between them; the carried coins
   // sit in line with one of them.
@@ -286,7 +288,9 @@ TEST_P(HudScreen, TheRateRowStaysInsideTheTopBoardAtEveryRate) {
     EXPECT_EQ(GlyphNumbersOf(*rates.BF_EXP_PER_MIN), Glyphs(shown.exp));
     EXPECT_EQ(GlyphNumbersOf(*rates.BF_COIN_PER_MIN), Glyphs(shown.coin));
     EXPECT_EQ(GlyphNumbersOf(*rates.BF_COIN_UNIT), Glyphs(eng ? "/m" : "/ﾌﾝ"));
-    if (!eng) EXPECT_EQ(IsWideKanaPicture(rates.BF_COIN_UNIT->mImageList.back()->image->picture), shown.wideMark);
+    if (!eng) {
+      EXPECT_EQ(IsWideKanaPicture(rates.BF_COIN_UNIT->mImageList.back()->image->picture), shown.wideMark);
+    }
     // Left to right: each group's ink ends before the next one's begins, the last two pixels
     // clear of the board's right edge.
     int lastEnd = -1;

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +82,29 @@ struct Bitmap {
   }
 };
 
+// Renders a glyph without anti-aliasing into a grid of set pixels (`out.on`, rows from the
+// top, the baseline `ascender` rows down) and its advance, clipped to the grid.
+template <class Grid>
+bool RenderMono(FT_Face face, FT_UInt glyphIndex, int ascender, Grid& out) {
+  constexpr int kRows = static_cast<int>(std::size(Grid{}.on));
+  constexpr int kCols = static_cast<int>(std::size(Grid{}.on[0]));
+  if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) return false;
+  FT_GlyphSlot slot = face->glyph;
+  if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO && slot->bitmap.rows > 0) return false;
+  out = Grid{};
+  out.advance = std::clamp(static_cast<int>(slot->advance.x >> 6), 0, kCols);
+  const FT_Bitmap& bm = slot->bitmap;
+  for (unsigned y = 0; y < bm.rows; ++y)
+    for (unsigned x = 0; x < bm.width; ++x) {
+      const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
+      if (!(row[x >> 3] & (0x80 >> (x & 7)))) continue;
+      int px = slot->bitmap_left + static_cast<int>(x);
+      int py = ascender - slot->bitmap_top + static_cast<int>(y);
+      if (px >= 0 && px < kCols && py >= 0 && py < kRows) out.on[py][px] = true;
+    }
+  return true;
+}
+
 class Face {
  public:
   bool Open(const std::string& path) {
@@ -96,23 +120,7 @@ class Face {
   }
   FT_Face Get() const { return mFace; }
 
-  bool Render(FT_UInt glyphIndex, Bitmap& out) const {
-    if (FT_Load_Glyph(mFace, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) return false;
-    FT_GlyphSlot slot = mFace->glyph;
-    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO && slot->bitmap.rows > 0) return false;
-    out = Bitmap{};
-    out.advance = std::clamp(static_cast<int>(slot->advance.x >> 6), 0, kPixelSize);
-    const FT_Bitmap& bm = slot->bitmap;
-    for (unsigned y = 0; y < bm.rows; ++y)
-      for (unsigned x = 0; x < bm.width; ++x) {
-        const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
-        if (!(row[x >> 3] & (0x80 >> (x & 7)))) continue;
-        int px = slot->bitmap_left + static_cast<int>(x);
-        int py = mAscender - slot->bitmap_top + static_cast<int>(y);
-        if (px >= 0 && px < kPixelSize && py >= 0 && py < kPixelSize) out.on[py][px] = true;
-      }
-    return true;
-  }
+  bool Render(FT_UInt glyphIndex, Bitmap& out) const { return RenderMono(mFace, glyphIndex, mAscender, out); }
 
  private:
   FT_Library mLib = nullptr;
@@ -314,23 +322,7 @@ class BitmapFace {
   }
   bool Jis() const { return mJis; }
   FT_Face Get() const { return mFace; }
-  bool Render(FT_UInt glyphIndex, BodyBitmap& out) const {
-    if (FT_Load_Glyph(mFace, glyphIndex, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) return false;
-    FT_GlyphSlot slot = mFace->glyph;
-    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_MONO && slot->bitmap.rows > 0) return false;
-    out = BodyBitmap{};
-    out.advance = std::clamp(static_cast<int>(slot->advance.x >> 6), 0, kBodyCellW);
-    const FT_Bitmap& bm = slot->bitmap;
-    for (unsigned y = 0; y < bm.rows; ++y)
-      for (unsigned x = 0; x < bm.width; ++x) {
-        const unsigned char* row = bm.buffer + static_cast<long>(y) * bm.pitch;
-        if (!(row[x >> 3] & (0x80 >> (x & 7)))) continue;
-        int px = slot->bitmap_left + static_cast<int>(x);
-        int py = mAscender - slot->bitmap_top + static_cast<int>(y);
-        if (px >= 0 && px < kBodyCellW && py >= 0 && py < kBodyCellH) out.on[py][px] = true;
-      }
-    return true;
-  }
+  bool Render(FT_UInt glyphIndex, BodyBitmap& out) const { return RenderMono(mFace, glyphIndex, mAscender, out); }
 
  private:
   FT_Library mLib = nullptr;
